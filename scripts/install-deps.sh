@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Zephyrion need.
+# Does nothing (and asks for nothing) when every package is already installed.
+set -euo pipefail
+
+packages=(
+  # build tools
+  g++ make cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
+  # the game
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  fonts-ipafont-gothic nlohmann-json3-dev
+  # the asset generator: drawing, music rendering through a General MIDI soundfont, MP3 encoding
+  libcairo2-dev libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]]; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
+# A machine that has never fetched its package lists cannot find anything yet.
+if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+  "${sudo[@]}" apt-get update
+fi
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
