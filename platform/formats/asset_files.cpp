@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/formats/asset_magic.hpp"
 #include "platform/formats/asset_names.hpp"
 #include "platform/formats/byte_reader.hpp"
 #include "platform/formats/png_header.hpp"
@@ -23,7 +24,7 @@ constexpr uint32_t kVersion = 1;
 // The two container kinds differ only in their magic, their name in messages and the
 // fixed part of an item.
 struct ListKind {
-  const char* magic;
+  std::string_view magic;
   const char* label;
   // Bytes of an item that carries a one-byte name and the smallest payload it accepts.
   size_t minItemBytes;
@@ -31,11 +32,11 @@ struct ListKind {
 
 // name length, pattern width and height, transparency flag, colour, picture length, plus a
 // one-byte name and the smallest valid PNG (signature, IHDR, empty IDAT, IEND).
-constexpr ListKind kImageList = {"ZDXG", "image list",
+constexpr ListKind kImageList = {kImageListMagic, "image list",
                                  4 + 4 + 4 + 1 + 3 + 4 + 1 + 8 + 25 + 12 + 12};
 // name length, sound length, plus a one-byte name and the smallest valid WAV (RIFF header,
 // 16-byte fmt chunk, empty data chunk).
-constexpr ListKind kSoundList = {"ZDXW", "sound list", 4 + 4 + 1 + 12 + 24 + 8};
+constexpr ListKind kSoundList = {kSoundListMagic, "sound list", 4 + 4 + 1 + 12 + 24 + 8};
 
 std::string ItemPlace(const ListKind& kind, size_t index, size_t offset) {
   return std::string(kind.label) + " item " + std::to_string(index) + " at offset " +
@@ -65,8 +66,9 @@ class NameRegistry {
 uint32_t ReadHeader(ByteReader& reader, const ListKind& kind) {
   const std::string label = kind.label;
   auto magic = reader.Bytes(4, (label + " magic").c_str());
-  if (std::memcmp(magic.data(), kind.magic, 4) != 0) {
-    throw AssetFormatError(label + " at offset 0: magic is not \"" + kind.magic + "\"");
+  if (!std::equal(magic.begin(), magic.end(), kind.magic.begin())) {
+    throw AssetFormatError(label + " at offset 0: magic is not \"" + std::string(kind.magic) +
+                           "\"");
   }
   const uint32_t version = reader.U32Le((label + " version").c_str());
   if (version != kVersion) {
@@ -191,8 +193,8 @@ std::vector<Record> ParseList(std::span<const uint8_t> bytes, const ListKind& ki
   }
   if (!reader.AtEnd()) {
     throw AssetFormatError(std::string(kind.label) + " at offset " +
-                           std::to_string(reader.Offset()) + ": " +
-                           std::to_string(reader.Remaining()) + " bytes after the last item");
+                           std::to_string(reader.Offset()) + ": trailing data (" +
+                           std::to_string(reader.Remaining()) + " bytes) after the last item");
   }
   return items;
 }
@@ -227,7 +229,7 @@ std::vector<uint8_t> SerializeList(const std::vector<Record>& items, const ListK
     throw AssetFormatError(std::string(kind.label) + ": too many items");
   }
   ByteWriter writer;
-  writer.Raw(kind.magic, 4);
+  writer.Raw(kind.magic.data(), kind.magic.size());
   writer.U32(kVersion);
   writer.U32(static_cast<uint32_t>(items.size()));
   NameRegistry names;
