@@ -1,0 +1,30 @@
+// The game's command line: `zephyrion [1] [--scale N] [--data DIR] [--seed N]`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zephyrion {
+
+// The first argument read as a whole integer: decimal, or hexadecimal behind a leading
+// dollar sign, with an optional sign; 0 when it is missing or not a number.
+int32_t ParseFirstArgument(const std::string& text);
+
+struct CommandLine {
+  bool fullScreen = false;  // the first argument is 1
+  int scale = 1;
+  std::string dataDir;  // empty: the Data folder beside the executable
+  std::optional<uint32_t> seed;
+  bool help = false;
+  bool version = false;
+  std::string error;  // what was wrong with the options; empty when they were fine
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string Usage();
+
+}  // namespace zephyrion

@@ -1,0 +1,387 @@
+#include "app/main_form.hpp"
+
+#include <array>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "platform/host.hpp"
+#include "platform/lookup_error.hpp"
+#include "platform/surface.hpp"
+#include "world/player.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kBombFlash{80, 95, 255};
+constexpr const char* kCaption = "Zephyrion";
+constexpr int32_t kEndScreenTicks = 600;
+
+// Where each stage-select key starts a game: the point at which the stage script itself
+// brings in the boss of the stage before; F7 just below the final battle.
+struct StageSelect {
+  InputState key;
+  int8_t stage;
+  int32_t progress;
+  bool banner;
+};
+constexpr std::array<StageSelect, 7> kStageSelect = {{
+    {Button(21), 1, 30, true},
+    {Button(22), 2, 80, true},
+    {Button(23), 3, 160, true},
+    {Button(24), 4, 205, true},
+    {Button(25), 5, 245, true},
+    {Button(26), 6, 310, true},
+    {Button(27), 6, 373, false},
+}};
+
+std::string Number(int32_t value) {
+  return std::to_string(value);
+}
+
+// A track that is started to loop asks to be notified of its end, whatever notify
+// setting an earlier game's last notification left behind.
+void PlayLooping(TMediaPlayer& player) {
+  player.SetNotify(true);
+  player.Play();
+}
+
+}  // namespace
+
+TForm1::TForm1(Host& host, FormOptions options)
+    : GameWorld(host),
+      OwnerHost(host),
+      DXDraw(host),
+      DXTimer(host),
+      BGM1(host, "BGM1"),
+      BGM2(host, "BGM2"),
+      BGM3(host, "BGM3"),
+      options_(std::move(options)) {
+  DXTimer.OnTimer = [this](int32_t lag) { DXTimerTimer(lag); };
+  DXTimer.OnActivate = [this] { DXTimerActivate(); };
+  host.OnClick = [this] { DXDrawClick(); };
+  BGM1.OnNotify = [this] { BGM1Notify(); };
+  BGM2.OnNotify = [this] { BGM2Notify(); };
+  BGM3.OnNotify = [this] { BGM3Notify(); };
+  host.SetCaption(kCaption);
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  OwnerHost.OnClick = nullptr;
+}
+
+void TForm1::FormCreate() {
+  RandomSource.Seed(options_.seed.value_or(static_cast<uint32_t>(std::time(nullptr))));
+  State.ScreenWidth = DXDraw.BackSurface().Width();
+  State.ScreenHeight = DXDraw.BackSurface().Height();
+  State.WasPlaying = true;  // the first tick runs titleset
+  State.GameOverTimer = 0;
+  LoadFailed = !LoadAssets();
+}
+
+bool TForm1::LoadAssets() {
+  const std::array<std::pair<const char*, std::function<void(const std::filesystem::path&)>>, 10>
+      files = {{
+          {"BGM1.mp3", [this](auto& p) { BGM1.Open(p); }},
+          {"BGM2.mp3", [this](auto& p) { BGM2.Open(p); }},
+          {"BGM3.mp3", [this](auto& p) { BGM3.Open(p); }},
+          {"Images1.dxg", [this](auto& p) { DXImageList1.LoadFromFile(p); }},
+          {"Images2.dxg", [this](auto& p) { DXImageList2.LoadFromFile(p); }},
+          {"Images3.dxg", [this](auto& p) { DXImageList3.LoadFromFile(p); }},
+          {"tr.dxg", [this](auto& p) { lasttr.LoadFromFile(p); }},
+          {"ImagesLast.dxg", [this](auto& p) { LastImageList.LoadFromFile(p); }},
+          {"ImagesSys.dxg", [this](auto& p) { SystemImageList.LoadFromFile(p); }},
+          {"Sounds.dxw", [this](auto& p) { DXWaveList.LoadFromFile(p); }},
+      }};
+  for (const auto& [name, load] : files) {
+    const std::filesystem::path path = options_.dataDir / name;
+    try {
+      load(path);
+    } catch (const std::exception& e) {
+      std::cerr << "zephyrion: cannot load " << path.string() << ": " << e.what() << '\n';
+      OwnerHost.ShowMessage("データの読み込みに失敗しました。", false);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TForm1::DXTimerActivate() {
+  if (LoadFailed) OwnerHost.Close();
+}
+
+void TForm1::DXDrawClick() {
+  OwnerHost.SetCaption(kCaption);
+  DXTimer.SetEnabled(true);
+}
+
+void TForm1::DXTimerTimer(int32_t lagCount) {
+  if (LoadFailed) return;  // nothing of a failed load is touched until the form closes
+  try {
+    RunTick(lagCount);
+    lastError_.clear();
+  } catch (const std::exception& e) {
+    ReportTickError(e.what());
+  }
+}
+
+void TForm1::ReportTickError(const std::string& message) {
+  if (message == lastError_) return;
+  lastError_ = message;
+  std::cerr << "zephyrion: " << message << '\n';
+  OwnerHost.ShowMessage(message, true);
+}
+
+void TForm1::RunTick(int32_t lagCount) {
+  if (!DXDraw.CanDraw()) return;
+  GameState& s = State;
+  const InputStates previous = DXInput1.States;
+  s.EscDown = previous.Has(Button(3));
+  const bool pausing = previous.Has(Button(10));
+  if (pausing) Pause();
+  if (!s.EscDown && s.EscDownBefore) {
+    s.Playing = false;
+    showingClear_ = false;
+  }
+  s.EscDownBefore = s.EscDown;
+  DXInput1.Update();
+
+  // A won game holds its last picture, frozen, under the clear screen.
+  if (s.Playing) DXSpriteEngine.MoveAll(lagCount);
+  if (s.Playing || showingClear_) DXSpriteEngine.SweepDead();
+
+  DXDraw.FillSurface(kBlack);
+  if (s.StageBanner > 0) ShowTitle();
+  if (s.BombBlast) DXDraw.FillSurface(kBombFlash);
+  if (s.Playing || showingClear_) DXSpriteEngine.DrawAll(DXDraw.BackSurface());
+  if (s.GameOverTimer > 0) GameOver(s.ClearedGame);
+  if (!s.Playing && !showingClear_) Title();
+  if (s.WasPlaying && !s.Playing && !showingClear_) titleset();
+  s.WasPlaying = s.Playing || showingClear_;
+
+  DrawLifeIcons();
+  DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
+  if (s.Playing) DrawHeadsUp();
+  if (pausing) DXDraw.DrawText(170, 200, "PAUSE");
+  DXDraw.Present();
+}
+
+void TForm1::Pause() {
+  DXTimer.SetEnabled(false);
+  OwnerHost.SetCaption("PAUSE");
+}
+
+void TForm1::DrawLifeIcons() {
+  const int8_t lives = State.Lives;
+  if (lives < 1 || lives > 5) return;
+  const TPictureCollectionItem& icon = DXImageList1.ImageAt(2);
+  for (int i = 0; i < lives; ++i) {
+    icon.DrawPattern(DXDraw.BackSurface(), 25 * i, State.ScreenHeight - 18, 0);
+  }
+}
+
+void TForm1::DrawHeadsUp() {
+  const GameState& s = State;
+  DXDraw.DrawText(125, s.ScreenHeight - 18, s.BombReady ? "Bom:OK" : "Bom:-");
+  DXDraw.DrawText(250, s.ScreenHeight - 30, "SCORE:" + Number(s.Score));
+  if (s.Stage >= 0) {
+    DXDraw.DrawText(320, 0, "STAGE" + Number(s.Stage + 1));
+  } else if (s.Stage == -1) {
+    DXDraw.DrawText(340, 0, "BOSS");
+  } else {
+    DXDraw.DrawText(320, 0, "最終決戦");
+  }
+}
+
+void TForm1::Title() {
+  if (!DXDraw.CanDraw()) return;
+  const InputStates& input = DXInput1.States;
+  GameState& s = State;
+  if (input.Has(Button(3))) OwnerHost.Close();  // the program ends once this tick is over
+  SystemImageList.ImageNamed("Title").DrawPattern(DXDraw.BackSurface(), 0, 0, 0);
+  DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
+  DXDraw.DrawText(270, 0, "HighScore: " + Number(HighScore));
+
+  // One call starts at most one game: the release of fire first, then the first
+  // stage-select key held.
+  bool started = false;
+  s.FireDown = input.Has(InputState::Button1);
+  if (!s.FireDown && s.FireDownBefore) {
+    StartGame(0, 0, true, false);
+    started = true;
+  }
+  s.FireDownBefore = s.FireDown;
+  for (const StageSelect& row : kStageSelect) {
+    if (started || !input.Has(row.key)) continue;
+    StartGame(row.stage, row.progress, row.banner, true);
+    started = true;
+  }
+}
+
+void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect) {
+  GameState& s = State;
+  // A game that ended in this very tick has not been reset yet: do it now, so that
+  // nothing of it is carried into the new one.
+  if (s.WasPlaying) titleset();
+  s.BgmTrack = 1;
+  PlayLooping(BGM1);
+  s.Playing = true;
+  s.Lives = 3;
+  ++ChallengerCount;
+  if (fromStageSelect) {
+    s.Stage = stage;
+    s.StageProgress = progress;
+  }
+  PlayerRef = Spawn<TPlayer>(&DXSpriteEngine);
+  if (banner) s.StageBanner = 127;
+}
+
+void TForm1::titleset() {
+  GameState& s = State;
+  DXSpriteEngine.ClearSprites();
+  if (s.Score > HighScore) {
+    HighScore = s.Score;
+    OwnerHost.ShowMessage("HIGHSCORE!", false);
+  }
+  s.PlayerGunX = 0;
+  s.BgmTrack = 0;
+  for (TMediaPlayer* player : {&BGM1, &BGM2, &BGM3}) {
+    player->Rewind();
+    player->Stop();
+    player->SetNotify(true);
+  }
+  s.PlayerGunY = 0;
+  s.SpawnParam = 0;
+  s.Enemy07Phase = 0;
+  s.SplitX = 0;
+  s.SplitY = 0;
+  s.Lives = 0;
+  s.WindFlip = true;
+  s.StageProgress = 0;
+  s.LinkedAlive = 0;
+  s.ShotVariant = 0;
+  s.SpawnKind = 0;
+  s.BombBlast = false;
+  s.TrActive = false;
+  s.BombReady = false;
+  TowerRelease = true;
+  s.GameOverTimer = 0;
+  for (SpriteRef<TSprite>* ref : {&Boss2Ref, &Boss3Ref, &Boss4Ref, &Boss5aRef, &Boss6aRef,
+                                  &Boss4LRef, &Boss4RRef, &Enemy09Ref, &Enemy10Ref}) {
+    ref->reset();
+  }
+  PlayerRef.reset();
+  s.LastIHit = false;
+  s.FireDown = false;
+  s.FireDownBefore = false;
+  s.EscDown = false;
+  s.EscDownBefore = false;
+  s.Boss1HitCount = 0;
+  s.Stage = 0;
+  s.Score = 0;
+  s.ExtendMark = 0;
+  s.StageBanner = 0;
+  s.ClearedGame = false;
+  s.BossStage = 0;
+  s.MissCount = 0;
+  s.OddBossesLeft = 3;
+  s.EvenBossesLeft = 3;
+  showingClear_ = false;
+}
+
+void TForm1::ShowTitle() {
+  GameState& s = State;
+  const auto level = static_cast<uint8_t>(17 * (s.StageBanner / 8));
+  DXDraw.DrawText(150, 200, "STAGE" + Number(s.Stage + 1), {level, level, level}, 18);
+  --s.StageBanner;
+}
+
+void TForm1::GameOver(bool cleared) {
+  GameState& s = State;
+  --s.GameOverTimer;
+  s.FireDown = DXInput1.States.Has(InputState::Button1);
+  if (!s.FireDown && s.FireDownBefore && s.GameOverTimer < 400) s.GameOverTimer = 0;
+  s.FireDownBefore = s.FireDown;
+  Surface& surface = DXDraw.BackSurface();
+  SystemImageList.ImageNamed(cleared ? "Clear" : "over").DrawPattern(surface, 0, 0, 0);
+  if (cleared) {
+    DXDraw.DrawText(80, 220, "あなたは");
+    DXDraw.DrawText(80, 240,
+                    s.Stage == -8 ? Number(ConquerorCount) + "人目の制覇者です"
+                                  : Number(PerfectCount) + "人目の完全制覇者です");
+  } else {
+    DXDraw.DrawText(80, 200, "こうして" + Number(ChallengerCount - ConquerorCount) + "人の");
+    DXDraw.DrawText(100, 220, "挑戦者たちが散っていった");
+  }
+  if (s.GameOverTimer <= 0) {
+    s.Playing = false;
+    showingClear_ = false;
+  }
+}
+
+void TForm1::Ending(uint8_t kind) {
+  // Objects moving later in the same tick may call again: the win counts once.
+  if (showingClear_) return;
+  ++ConquerorCount;
+  State.Playing = false;
+  State.ClearedGame = true;
+  if (kind == 3 || kind == 4) ++PerfectCount;
+  // Hold the clear screen over the frozen battle as long as a game-over screen.
+  showingClear_ = true;
+  State.GameOverTimer = kEndScreenTicks;
+}
+
+void TForm1::UP() {
+  GameState& s = State;
+  s.Lives = static_cast<int8_t>(s.Lives + (s.Score - s.ExtendMark) / 5000);
+  if (s.Lives >= 6) s.Lives = 5;
+  s.ExtendMark = (s.Score / 5000) * 5000;
+}
+
+void TForm1::BGMSet(bool stage) {
+  GameState& s = State;
+  if (stage) {
+    s.BgmTrack = 1;
+    PlayLooping(BGM1);
+    BGM2.Stop();
+    BGM2.Rewind();
+  } else {
+    s.BgmTrack = 2;
+    PlayLooping(BGM2);
+    BGM1.Stop();
+    BGM1.Rewind();
+  }
+  s.LinkedAlive = 0;
+}
+
+void TForm1::LastSet() {
+  GameState& s = State;
+  s.BossStage = 7;
+  s.BgmTrack = 3;
+  PlayLooping(BGM3);
+  BGM1.Stop();
+  s.Stage = s.MissCount > 6 ? -8 : -7;
+}
+
+void TForm1::NotifyTrack(int8_t track, TMediaPlayer& player) {
+  if (State.BgmTrack == track && State.Playing) {
+    player.SetNotify(true);
+    player.Play();  // at the end of the track: it starts again from the beginning
+  }
+  if (State.BgmTrack == 0) player.SetNotify(false);
+}
+
+void TForm1::BGM1Notify() {
+  NotifyTrack(1, BGM1);
+}
+void TForm1::BGM2Notify() {
+  NotifyTrack(2, BGM2);
+}
+void TForm1::BGM3Notify() {
+  NotifyTrack(3, BGM3);
+}
+
+}  // namespace zephyrion

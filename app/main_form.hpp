@@ -1,0 +1,74 @@
+// The main form: it owns every component and carries the shell of the game: start-up,
+// the frame tick, the title screen and stage select, the end-of-game reset, the
+// game-over and clear screens, extra lives and the music.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/display.hpp"
+#include "platform/frame_timer.hpp"
+#include "platform/media_player.hpp"
+#include "world/game_world.hpp"
+
+namespace zephyrion {
+
+class Host;
+
+struct FormOptions {
+  std::filesystem::path dataDir;  // the Data folder
+  bool fullScreen = false;        // the first command-line argument was 1
+  std::optional<uint32_t> seed;   // else the generator is seeded from the clock
+};
+
+class TForm1 : public GameWorld {
+ public:
+  // Creates the components and runs FormCreate.
+  TForm1(Host& host, FormOptions options);
+  ~TForm1() override;
+
+  void DXTimerTimer(int32_t lagCount);
+  void DXTimerActivate();
+  void DXDrawClick();
+
+  void Title();
+  void titleset();
+  void ShowTitle();
+  void GameOver(bool cleared);
+  void Ending(uint8_t kind) override;
+  void UP() override;
+  void BGMSet(bool stage) override;
+  void LastSet() override;
+  void BGM1Notify();
+  void BGM2Notify();
+  void BGM3Notify();
+
+  // True while a won game holds the clear screen over the frozen battle.
+  bool ShowingClear() const { return showingClear_; }
+
+  Host& OwnerHost;
+  TDXDraw DXDraw;
+  TDXTimer DXTimer;
+  TMediaPlayer BGM1;
+  TMediaPlayer BGM2;
+  TMediaPlayer BGM3;
+
+ private:
+  void FormCreate();
+  bool LoadAssets();
+  void RunTick(int32_t lagCount);
+  void ReportTickError(const std::string& message);
+  void Pause();
+  void DrawLifeIcons();
+  void DrawHeadsUp();
+  void StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect);
+  void NotifyTrack(int8_t track, TMediaPlayer& player);
+
+  FormOptions options_;
+  bool showingClear_ = false;
+  std::string lastError_;  // an error that keeps coming back is reported once
+};
+
+}  // namespace zephyrion

@@ -1,0 +1,31 @@
+#include "platform/display.hpp"
+
+#include <string>
+
+#include "platform/host.hpp"
+#include "platform/surface.hpp"
+
+namespace zephyrion {
+
+bool TDXDraw::CanDraw() {
+  return host_.CanDraw();
+}
+
+Surface& TDXDraw::BackSurface() {
+  return host_.BackSurface();
+}
+
+void TDXDraw::FillSurface(Rgb colour) {
+  host_.BackSurface().Fill(colour);
+}
+
+void TDXDraw::DrawText(int x, int y, std::string_view text, Rgb colour, int size) {
+  host_.Record(HostEvent::TextAt(x, y, size, std::string(text)));
+  host_.BackSurface().DrawText(x, y, text, colour, size);
+}
+
+void TDXDraw::Present() {
+  host_.Present();
+}
+
+}  // namespace zephyrion

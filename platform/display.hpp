@@ -1,0 +1,29 @@
+// The display component: the back surface with its drawing operations and presenting.
+#pragma once
+
+#include <string_view>
+
+#include "platform/formats/asset_files.hpp"
+
+namespace zephyrion {
+
+class Host;
+class Surface;
+
+class TDXDraw {
+ public:
+  explicit TDXDraw(Host& host) : host_(host) {}
+
+  // False while the display cannot be drawn on; the tick then does nothing.
+  bool CanDraw();
+  Surface& BackSurface();
+  void FillSurface(Rgb colour);
+  // Text at (x, y), transparent background; size in points (12 for the screens).
+  void DrawText(int x, int y, std::string_view text, Rgb colour = {255, 255, 255}, int size = 12);
+  void Present();
+
+ private:
+  Host& host_;
+};
+
+}  // namespace zephyrion

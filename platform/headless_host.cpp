@@ -1,0 +1,96 @@
+#include "platform/headless_host.hpp"
+
+#include "platform/formats/asset_files.hpp"
+#include "platform/formats/mp3_info.hpp"
+#include "platform/frame_timer.hpp"
+#include "platform/surface.hpp"
+#include "platform/text_renderer.hpp"
+
+namespace zephyrion {
+namespace {
+
+// Records nothing itself: TDXSound records each sound it starts.
+class SilentAudio : public AudioDevice {
+ public:
+  explicit SilentAudio(bool initialized) : initialized_(initialized) {}
+  bool Initialized() const override { return initialized_; }
+  void Prepare(int, const std::string&, std::span<const uint8_t>) override {}
+  void Play(int) override {}
+
+ private:
+  bool initialized_;
+};
+
+class SilentMusic : public MusicStream {
+ public:
+  explicit SilentMusic(int32_t lengthMs) : lengthMs_(lengthMs) {}
+  int32_t LengthMs() const override { return lengthMs_; }
+  void Start(int32_t) override {}
+  void Halt() override {}
+
+ private:
+  int32_t lengthMs_;
+};
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(HeadlessOptions options)
+    : text_(std::make_unique<TextRenderer>()),
+      surface_(std::make_unique<Surface>(options.surfaceWidth, options.surfaceHeight, *text_)),
+      audio_(std::make_unique<SilentAudio>(options.soundDevice)) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
+  states = {};
+  joystick = {};
+  if (!focused_) return;
+  states = held_;
+  states.Merge(JoystickStates(joystick_, 0));
+  joystick = joystick_;
+}
+
+std::unique_ptr<MusicStream> HeadlessHost::OpenMusic(const std::filesystem::path& path) {
+  return std::make_unique<SilentMusic>(Mp3DurationMs(ReadFileBytes(path)));
+}
+
+void HeadlessHost::ShowMessage(const std::string& text, bool error) {
+  Record(HostEvent::Of(error ? HostEvent::Kind::Error : HostEvent::Kind::Message, text));
+}
+
+void HeadlessHost::Close() {
+  if (closing_) return;
+  closing_ = true;
+  Record(HostEvent::Of(HostEvent::Kind::Close, {}));
+}
+
+void HeadlessHost::SetInput(InputStates held, JoystickPosition joystick) {
+  held_ = held;
+  joystick_ = joystick;
+}
+
+void HeadlessHost::SetFocus(bool focused) {
+  focused_ = focused;
+  if (Timer()) Timer()->SetActive(focused);
+}
+
+void HeadlessHost::Click() {
+  if (OnClick) OnClick();
+}
+
+bool HeadlessHost::RunFrameSlot(int32_t lagMs) {
+  clock_ += static_cast<uint32_t>(lagMs);
+  PollPlayers();
+  RunPosted();
+  if (closing_ || Timer() == nullptr || !Timer()->Running()) return false;
+  Timer()->Idle();
+  return true;
+}
+
+std::vector<HostEvent> HeadlessHost::TakeEvents() {
+  std::vector<HostEvent> taken;
+  taken.swap(events_);
+  return taken;
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,73 @@
+// The headless host: no window and no audio device. It renders offscreen, takes input,
+// clock, focus and clicks from its caller, records every sound, music command,
+// notification, text and message as an event, and plays music silently by the clock so
+// that tracks still end when they would.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/host.hpp"
+
+namespace zephyrion {
+
+struct HeadlessOptions {
+  // With false the sound device reads as not initialised, as on a machine without audio.
+  bool soundDevice = true;
+  int32_t surfaceWidth = 392;
+  int32_t surfaceHeight = 478;
+};
+
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(HeadlessOptions options = {});
+  ~HeadlessHost() override;
+
+  uint32_t Milliseconds() override { return clock_; }
+  bool CanDraw() override { return canDraw_; }
+  Surface& BackSurface() override { return *surface_; }
+  TextRenderer& Text() override { return *text_; }
+  void Present() override { ++presentCount_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  const std::string& Caption() const override { return caption_; }
+  void ReadInput(InputStates& states, JoystickPosition& joystick) override;
+  AudioDevice& Audio() override { return *audio_; }
+  std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path) override;
+  void ShowMessage(const std::string& text, bool error) override;
+  void Close() override;
+  bool Closing() const override { return closing_; }
+  void Record(HostEvent event) override { events_.push_back(std::move(event)); }
+
+  // What the devices read from the next ReadInput on.
+  void SetInput(InputStates held, JoystickPosition joystick = {});
+  // The window gains or loses the focus: the frame timer starts or stops.
+  void SetFocus(bool focused);
+  bool Focused() const { return focused_; }
+  // A click on the playfield.
+  void Click();
+  void SetCanDraw(bool canDraw) { canDraw_ = canDraw; }
+
+  // One frame slot of the display: the clock moves on by lagMs, music players and
+  // posted callbacks run, then the frame timer ticks if it is running. Returns whether
+  // it ticked.
+  bool RunFrameSlot(int32_t lagMs);
+
+  std::vector<HostEvent> TakeEvents();
+  int PresentCount() const { return presentCount_; }
+
+ private:
+  uint32_t clock_ = 0;
+  bool canDraw_ = true;
+  bool focused_ = false;
+  bool closing_ = false;
+  int presentCount_ = 0;
+  std::string caption_;
+  InputStates held_;
+  JoystickPosition joystick_;
+  std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::vector<HostEvent> events_;
+};
+
+}  // namespace zephyrion

@@ -1,0 +1,76 @@
+// Image lists: each item a picture cut into patterns, looked up by index or by name.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/formats/asset_files.hpp"
+#include "platform/geometry.hpp"
+
+namespace zephyrion {
+
+class Picture;
+class Surface;
+
+class TPictureCollectionItem {
+ public:
+  TPictureCollectionItem(std::string listName, int index, const ImageRecord& record);
+  ~TPictureCollectionItem();
+
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+  // The item's name, or "list:index" for an unnamed item.
+  std::string Label() const;
+
+  int32_t PatternWidth() const { return patternWidth_; }
+  int32_t PatternHeight() const { return patternHeight_; }
+  // PatternWidth (PatternHeight) when positive, else the whole picture's.
+  int32_t ItemWidth() const { return itemWidth_; }
+  int32_t ItemHeight() const { return itemHeight_; }
+  int32_t PatternCount() const { return patternCount_; }
+  bool Transparent() const { return transparent_; }
+
+  // Draws one pattern unscaled with its top-left corner at (x, y); a pattern outside
+  // 0..PatternCount-1 draws nothing.
+  void DrawPattern(Surface& surface, int32_t x, int32_t y, int32_t pattern) const;
+  // Draws one pattern scaled into target with opacity alpha (255 opaque).
+  void DrawPatternScaled(Surface& surface, const Rect& target, int32_t pattern,
+                         int32_t alpha) const;
+
+ private:
+  bool PatternRect(int32_t pattern, Rect& source) const;
+
+  std::string listName_;
+  int index_;
+  std::string name_;
+  int32_t patternWidth_, patternHeight_;
+  int32_t itemWidth_, itemHeight_, patternCount_;
+  bool transparent_;
+  std::unique_ptr<Picture> picture_;
+};
+
+class TDXImageList {
+ public:
+  explicit TDXImageList(std::string name) : name_(std::move(name)) {}
+
+  // Replaces the items with those of an image-list file; throws on any failure and then
+  // holds no items.
+  void LoadFromFile(const std::filesystem::path& path);
+
+  const std::string& Name() const { return name_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  // Throws LookupError for an index out of range.
+  const TPictureCollectionItem& ImageAt(int index) const;
+  // Matches the name without regard to case; throws LookupError
+  // "画像 '<name>' が見つかりません" when there is none.
+  const TPictureCollectionItem& ImageNamed(std::string_view name) const;
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
+};
+
+}  // namespace zephyrion

@@ -1,0 +1,260 @@
+#include "platform/sdl_host.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/frame_timer.hpp"
+#include "platform/key_bindings.hpp"
+#include "platform/sdl_audio.hpp"
+#include "platform/surface.hpp"
+#include "platform/text_renderer.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr int kPlayfieldWidth = 392;
+constexpr int kPlayfieldHeight = 478;
+constexpr const char* kTitle = "Zephyrion";
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+uint64_t Microseconds() {
+  return SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency();
+}
+
+// The full-screen mode: exactly 800 x 600 at 32 bits, else the smallest mode of at least
+// that size, one of 4:3 when there is one.
+bool ChooseFullScreenMode(int display, SDL_DisplayMode& chosen) {
+  bool found = false;
+  bool foundFourThree = false;
+  for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    if (mode.w < 800 || mode.h < 600 || SDL_BITSPERPIXEL(mode.format) < 24) continue;
+    if (mode.w == 800 && mode.h == 600) {
+      chosen = mode;
+      return true;
+    }
+    const bool fourThree = mode.w * 3 == mode.h * 4;
+    const bool better = !found || (fourThree && !foundFourThree) ||
+                        (fourThree == foundFourThree && mode.w * mode.h < chosen.w * chosen.h);
+    if (better) {
+      chosen = mode;
+      found = true;
+      foundFourThree = fourThree;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(WindowOptions options) : options_(options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
+  text_ = std::make_unique<TextRenderer>();
+  surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
+  OpenWindow();
+  audio_ = std::make_unique<SdlAudio>();
+  OpenJoystick();
+}
+
+SdlHost::~SdlHost() {
+  audio_.reset();
+  if (joystick_) SDL_JoystickClose(joystick_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  surface_.reset();
+  text_.reset();
+  SDL_Quit();
+}
+
+void SdlHost::OpenWindow() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const int scale = options_.scale < 1 ? 1 : options_.scale;
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kPlayfieldWidth * scale, kPlayfieldHeight * scale, SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) Fail("cannot open the window");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) Fail("cannot draw in the window");
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               kPlayfieldWidth, kPlayfieldHeight);
+  if (texture_ == nullptr) Fail("cannot create the playfield texture");
+  if (options_.fullScreen) {
+    std::string why;
+    fullScreen_ = EnterFullScreen(why);
+    if (!fullScreen_) std::cerr << "zephyrion: staying in a window: " << why << '\n';
+  }
+  SDL_ShowCursor(SDL_DISABLE);  // hidden over the playfield
+  SDL_ShowWindow(window_);
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  pacer_ = std::make_unique<FramePacer>(
+      SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlHost::EnterFullScreen(std::string& why) {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_DisplayMode mode;
+  if (!ChooseFullScreenMode(display < 0 ? 0 : display, mode)) {
+    why = "the display offers no mode of at least 800 x 600";
+    return false;
+  }
+  if (SDL_SetWindowDisplayMode(window_, &mode) != 0 ||
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+uint32_t SdlHost::Milliseconds() {
+  return SDL_GetTicks();
+}
+
+void SdlHost::Present() {
+  SDL_Surface* back = surface_->Native();
+  SDL_UpdateTexture(texture_, nullptr, back->pixels, back->pitch);
+}
+
+// Draws the last presented playfield: scaled to the window, or centred unscaled on
+// white in full-screen mode.
+void SdlHost::ShowFrame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect target{0, 0, w, h};
+  if (fullScreen_) {
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    target = {(w - kPlayfieldWidth) / 2, (h - kPlayfieldHeight) / 2, kPlayfieldWidth,
+              kPlayfieldHeight};
+  }
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  SDL_SetWindowTitle(window_, caption.c_str());
+}
+
+void SdlHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
+  states = {};
+  joystick = {};
+  if (!focused_) {
+    pressedSinceRead_ = {};
+    return;
+  }
+  states = pressedSinceRead_;
+  pressedSinceRead_ = {};
+  for (const auto& [scancode, keyStates] : heldKeys_)
+    states.Merge(keyStates);
+  if (joystick_) {
+    joystick.x = ScaleJoystickAxis(SDL_JoystickGetAxis(joystick_, 0));
+    joystick.y = ScaleJoystickAxis(SDL_JoystickGetAxis(joystick_, 1));
+    unsigned buttons = 0;
+    const int count = SDL_JoystickNumButtons(joystick_);
+    for (int b = 0; b < count && b < 32; ++b) {
+      if (SDL_JoystickGetButton(joystick_, b)) buttons |= 1u << b;
+    }
+    states.Merge(JoystickStates(joystick, buttons));
+  }
+}
+
+AudioDevice& SdlHost::Audio() {
+  return *audio_;
+}
+
+std::unique_ptr<MusicStream> SdlHost::OpenMusic(const std::filesystem::path& path) {
+  return audio_->OpenMusic(path);
+}
+
+void SdlHost::ShowMessage(const std::string& text, bool error) {
+  std::cerr << "zephyrion: " << text << '\n';
+  if (window_ == nullptr) return;
+  SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, kTitle,
+                           text.c_str(), window_);
+  // The box had the focus: whatever was held before it reads as released now.
+  heldKeys_.clear();
+  pressedSinceRead_ = {};
+}
+
+void SdlHost::OpenJoystick() {
+  if (joystick_ == nullptr && SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
+}
+
+void SdlHost::SetFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (!focused) heldKeys_.clear();
+  if (Timer()) Timer()->SetActive(focused);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Close();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+      break;
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;
+      InputStates states;
+      for (InputState s : StatesOfKey(event.key.keysym.sym, event.key.keysym.scancode))
+        states.Set(s);
+      heldKeys_[event.key.keysym.scancode] = states;
+      pressedSinceRead_.Merge(states);
+      break;
+    }
+    case SDL_KEYUP:
+      heldKeys_.erase(event.key.keysym.scancode);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && OnClick) OnClick();
+      break;
+    case SDL_JOYDEVICEADDED:
+      OpenJoystick();
+      break;
+    case SDL_JOYDEVICEREMOVED:
+      if (joystick_ && SDL_JoystickInstanceID(joystick_) == event.jdevice.which) {
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        OpenJoystick();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::Run() {
+  // Some window systems report no focus event for a window that starts focused.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) SetFocus(true);
+  while (!closing_) {
+    const uint64_t frameStart = Microseconds();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      HandleEvent(event);
+    PollPlayers();
+    RunPosted();
+    if (closing_) break;
+    if (Timer() && Timer()->Running() && pacer_->TickDue(frameStart)) Timer()->Idle();
+    if (closing_) break;
+    ShowFrame();
+    const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
+    if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
+  }
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,59 @@
+// The sound device and the list of sound effects, looked up by index or by name.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephyrion {
+
+class Host;
+
+class TWaveItem {
+ public:
+  TWaveItem(int index, std::string name, int32_t durationMs)
+      : index_(index), name_(std::move(name)), durationMs_(durationMs) {}
+  int Index() const { return index_; }
+  const std::string& Name() const { return name_; }
+  int32_t DurationMs() const { return durationMs_; }
+
+ private:
+  int index_;
+  std::string name_;
+  int32_t durationMs_;
+};
+
+class TDXSound {
+ public:
+  explicit TDXSound(Host& host) : host_(host) {}
+  // False on a machine without a working audio device: the game then runs silently.
+  bool Initialized() const;
+  // Starts the sound from its beginning and returns at once; does nothing while the
+  // device is not initialised.
+  void PlaySound(const TWaveItem& sound);
+  Host& OwnerHost() const { return host_; }
+
+ private:
+  Host& host_;
+};
+
+class TDXWaveList {
+ public:
+  explicit TDXWaveList(TDXSound& sound) : sound_(sound) {}
+
+  // Replaces the sounds with those of a sound-list file; throws on any failure.
+  void LoadFromFile(const std::filesystem::path& path);
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // Throws LookupError for an index out of range.
+  const TWaveItem& SoundAt(int index) const;
+  // Matches without regard to case; throws LookupError "Wave '<name>' が見つかりません".
+  const TWaveItem& SoundNamed(std::string_view name) const;
+
+ private:
+  TDXSound& sound_;
+  std::vector<TWaveItem> items_;
+};
+
+}  // namespace zephyrion

@@ -1,0 +1,269 @@
+#include "platform/sprite.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/image_list.hpp"
+#include "platform/surface.hpp"
+
+namespace zephyrion {
+
+int32_t TruncateCoordinate(double value) {
+  constexpr double kLimit = 1 << 30;
+  if (std::isnan(value)) return -static_cast<int32_t>(kLimit);
+  return static_cast<int32_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+// Keeps the engine's walk depth for the time of a move or collision walk, also when an
+// error leaves the walk early.
+class TSpriteEngine::WalkGuard {
+ public:
+  explicit WalkGuard(TSpriteEngine* engine) : engine_(engine) {
+    if (engine_) ++engine_->walkDepth_;
+  }
+  ~WalkGuard() {
+    if (engine_ && --engine_->walkDepth_ == 0) engine_->FinishWalk();
+  }
+  WalkGuard(const WalkGuard&) = delete;
+  WalkGuard& operator=(const WalkGuard&) = delete;
+
+ private:
+  TSpriteEngine* engine_;
+};
+
+TSprite::TSprite(TSprite* parent) : parent_(parent), lifeSlot_(std::make_shared<TSprite*>(this)) {
+  if (parent_ == nullptr) {
+    engine_ = nullptr;
+    return;
+  }
+  engine_ = parent_->parent_ == nullptr ? static_cast<TSpriteEngine*>(parent_) : parent_->engine_;
+  if (engine_) id_ = engine_->nextId_++;
+}
+
+TSprite::~TSprite() {
+  *lifeSlot_ = nullptr;
+  // Children go first, newest first, as when the engine frees a sprite.
+  while (!children_.empty())
+    children_.pop_back();
+}
+
+void TSprite::OnMove(int32_t) {}
+void TSprite::OnCollide(TSprite&, bool&) {}
+void TSprite::OnDraw(Surface&) {}
+Rect TSprite::SpriteRect() const {
+  return BoundsRect();
+}
+bool TSprite::TestHit(const TSprite&) const {
+  return true;
+}
+
+double TSprite::AbsoluteX() const {
+  return parent_ ? X + parent_->AbsoluteX() : X;
+}
+double TSprite::AbsoluteY() const {
+  return parent_ ? Y + parent_->AbsoluteY() : Y;
+}
+
+Rect TSprite::BoundsRect() const {
+  const int32_t left = TruncateCoordinate(AbsoluteX());
+  const int32_t top = TruncateCoordinate(AbsoluteY());
+  return {left, top, left + Width, top + Height};
+}
+
+std::string TSprite::ClassName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  const auto colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void TSprite::SetZ(int32_t z) {
+  if (z == z_) return;
+  z_ = z;
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->drawList_;
+  if (std::find(siblings.begin(), siblings.end(), this) == siblings.end())
+    return;  // not adopted yet
+  parent_->RemoveFromDrawList(this);
+  parent_->InsertIntoDrawList(this);
+}
+
+void TSprite::Adopt(std::unique_ptr<TSprite> child) {
+  TSprite* raw = child.get();
+  children_.push_back(std::move(child));
+  InsertIntoDrawList(raw);
+}
+
+void TSprite::InsertIntoDrawList(TSprite* child) {
+  const auto at = std::lower_bound(drawList_.begin(), drawList_.end(), child->z_,
+                                   [](const TSprite* s, int32_t z) { return s->z_ < z; });
+  drawList_.insert(at, child);
+}
+
+void TSprite::RemoveFromDrawList(TSprite* child) {
+  drawList_.erase(std::find(drawList_.begin(), drawList_.end(), child));
+}
+
+void TSprite::Kill() {
+  if (engine_ == nullptr || dead_) return;
+  dead_ = true;
+  engine_->deadList_.push_back(this);
+}
+
+void TSprite::ClearSprites() {
+  TSpriteEngine* engine = parent_ == nullptr ? static_cast<TSpriteEngine*>(this) : engine_;
+  while (!children_.empty())
+    engine->Free(children_.back().get());
+}
+
+int TSprite::CheckHits() {
+  if (engine_ == nullptr || dead_ || !Collidable) return 0;
+  TSpriteEngine::WalkGuard walking(engine_);
+  int hits = 0;
+  bool done = false;
+  const Rect mine = SpriteRect();
+  // The visit of one sprite, then its subtree; counts are read before each loop, as a
+  // handler may create sprites (they are first tested in the next walk).
+  auto visit = [&](auto& self, TSprite& v) -> void {
+    if (!v.Collidable) return;
+    if (&v != this && v.SpriteRect().Overlaps(mine) && TestHit(v) && v.TestHit(*this)) {
+      ++hits;
+      OnCollide(v, done);
+      if (!Collidable || dead_) done = true;
+    }
+    if (done) return;
+    const int count = v.Count();
+    for (int i = 0; i < count && i < v.Count(); ++i)
+      self(self, *v.Child(i));
+  };
+  TSpriteEngine& root = *engine_;
+  const int count = root.Count();
+  for (int i = 0; i < count && i < root.Count(); ++i)
+    visit(visit, *root.Child(i));
+  return hits;
+}
+
+void TImageSprite::OnMove(int32_t elapsedMs) {
+  FramePos += FrameSpeed * elapsedMs;
+  if (FrameLoop) {
+    if (FrameCount > 0) {
+      FramePos -= std::trunc(FramePos / FrameCount) * FrameCount;
+      if (FramePos < 0) FramePos += FrameCount;
+    } else {
+      FramePos = 0;
+    }
+  } else {
+    if (FramePos >= FrameCount) {
+      FramePos = FrameCount - 1;
+      FrameSpeed = 0;
+    }
+    if (FramePos < 0) {
+      FramePos = 0;
+      FrameSpeed = 0;
+    }
+  }
+}
+
+void TImageSprite::OnDraw(Surface& surface) {
+  if (Image == nullptr) return;
+  const Rect r = BoundsRect();
+  const int32_t pattern = TruncateCoordinate(FramePos) + FrameStart;
+  Image->DrawPattern(surface, r.Left + (Width - Image->ItemWidth()) / 2,
+                     r.Top + (Height - Image->ItemHeight()) / 2, pattern);
+}
+
+void TImageSpriteEx::OnDraw(Surface& surface) {
+  if (Image == nullptr || Alpha <= 0) return;
+  const int32_t pattern = TruncateCoordinate(FramePos) + FrameStart;
+  Image->DrawPatternScaled(surface, BoundsRect(), pattern, Alpha);
+}
+
+Rect TImageSpriteEx::SpriteRect() const {
+  return Engine() ? Rect{0, 0, Engine()->Width, Engine()->Height} : BoundsRect();
+}
+
+bool TImageSpriteEx::TestHit(const TSprite& other) const {
+  const bool otherIsEx = dynamic_cast<const TImageSpriteEx*>(&other) != nullptr;
+  return BoundsRect().Overlaps(otherIsEx ? other.BoundsRect() : other.SpriteRect());
+}
+
+TSpriteEngine::TSpriteEngine(int32_t surfaceWidth, int32_t surfaceHeight) : TSprite(nullptr) {
+  Width = surfaceWidth;
+  Height = surfaceHeight;
+}
+
+TSpriteEngine::~TSpriteEngine() {
+  deadList_.clear();
+  ClearSprites();
+}
+
+void TSpriteEngine::MoveAll(int32_t elapsedMs) {
+  WalkGuard walking(this);
+  MoveTree(*this, elapsedMs);
+}
+
+void TSpriteEngine::MoveTree(TSprite& sprite, int32_t elapsedMs) {
+  if (!sprite.Movable) return;
+  sprite.OnMove(elapsedMs);
+  // Sprites added to this parent during the walk first move in the next tick.
+  const int count = sprite.Count();
+  for (int i = 0; i < count && i < sprite.Count(); ++i)
+    MoveTree(*sprite.Child(i), elapsedMs);
+}
+
+void TSpriteEngine::SweepDead() {
+  while (!deadList_.empty())
+    Free(deadList_.back());
+}
+
+void TSpriteEngine::Free(TSprite* sprite) {
+  while (!sprite->children_.empty())
+    Free(sprite->children_.back().get());
+  if (sprite->dead_) {
+    const auto at = std::find(deadList_.rbegin(), deadList_.rend(), sprite);
+    if (at != deadList_.rend()) deadList_.erase(std::next(at).base());
+  }
+  *sprite->lifeSlot_ = nullptr;
+  TSprite* parent = sprite->parent_;
+  parent->RemoveFromDrawList(sprite);
+  auto& siblings = parent->children_;
+  const auto owned = std::find_if(siblings.begin(), siblings.end(),
+                                  [sprite](const auto& c) { return c.get() == sprite; });
+  std::unique_ptr<TSprite> detached = std::move(*owned);
+  siblings.erase(owned);
+  if (walkDepth_ > 0) freedDuringWalk_.push_back(std::move(detached));
+}
+
+void TSpriteEngine::FinishWalk() {
+  freedDuringWalk_.clear();
+}
+
+void TSpriteEngine::DrawAll(Surface& surface) {
+  DrawTree(*this, surface);
+}
+
+void TSpriteEngine::DrawTree(TSprite& sprite, Surface& surface) {
+  if (!sprite.Visible) return;
+  const Rect screen{0, 0, Width, Height};
+  if (sprite.Engine() && sprite.SpriteRect().Overlaps(screen)) sprite.OnDraw(surface);
+  for (TSprite* child : sprite.DrawList())
+    DrawTree(*child, surface);
+}
+
+int TSpriteEngine::SpriteCount() const {
+  auto count = [](auto& self, const TSprite& s) -> int {
+    int n = s.Count();
+    for (int i = 0; i < s.Count(); ++i)
+      n += self(self, *s.Child(i));
+    return n;
+  };
+  return count(count, *this);
+}
+
+}  // namespace zephyrion

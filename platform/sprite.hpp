@@ -1,0 +1,193 @@
+// The sprite engine: every game object is a sprite in one tree under TSpriteEngine.
+//
+// A frame runs MoveAll (every sprite's OnMove, parents before children), then SweepDead
+// (frees what was killed), then DrawAll. Sprites are created with Spawn<T>(parent, ...)
+// and owned by their parent; the game never frees one directly: it calls Kill and the
+// next SweepDead frees it together with its children. Anything kept across ticks is a
+// SpriteRef, which reads as empty once its sprite has been freed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.hpp"
+#include "platform/sprite_ref.hpp"
+
+namespace zephyrion {
+
+class Surface;
+class TPictureCollectionItem;
+class TSpriteEngine;
+
+class TSprite {
+ public:
+  // parent is nullptr only for the engine root. The new sprite joins its parent's child
+  // list and draw list when its constructor has finished (see Spawn).
+  explicit TSprite(TSprite* parent);
+  virtual ~TSprite();
+  TSprite(const TSprite&) = delete;
+  TSprite& operator=(const TSprite&) = delete;
+
+  // Called once per tick by MoveAll with the milliseconds since the previous tick; a
+  // sprite that is not Movable is skipped together with its children. May move, kill
+  // and create sprites; must not free any (Kill instead).
+  virtual void OnMove(int32_t elapsedMs);
+  // Called during this sprite's own CheckHits for every sprite it touches. Setting done
+  // stops the walk from entering the children of sprites visited after this one.
+  virtual void OnCollide(TSprite& other, bool& done);
+  // Draws the sprite; called by DrawAll only when its rectangle meets the surface.
+  virtual void OnDraw(Surface& surface);
+  // The rectangle that collision tests and culling use.
+  virtual Rect SpriteRect() const;
+  // Second opinion of a collision test, asked of both sprites after their rectangles met.
+  virtual bool TestHit(const TSprite& other) const;
+
+  // Collision query: calls OnCollide for every collidable sprite of the tree whose
+  // rectangle overlaps this one's, walking the tree from the root in creation order. A
+  // sprite that is not Collidable hides itself and its whole subtree. Returns the hits.
+  int CheckHits();
+  // Marks the sprite Dead; it keeps its place, keeps moving and can still be hit until
+  // the next SweepDead frees it.
+  void Kill();
+  // Frees every child at once, newest first.
+  void ClearSprites();
+
+  TSprite* Parent() const { return parent_; }
+  TSpriteEngine* Engine() const { return engine_; }
+  int Count() const { return static_cast<int>(children_.size()); }
+  TSprite* Child(int index) const { return children_[index].get(); }
+  // The children in drawing order (ascending Z; of equal Z the newest first).
+  const std::vector<TSprite*>& DrawList() const { return drawList_; }
+
+  bool Dead() const { return dead_; }
+  int32_t Z() const { return z_; }
+  // Changing Z moves the sprite in its parent's draw list in front of the first sibling
+  // whose Z is greater or equal; setting the same value changes nothing.
+  void SetZ(int32_t z);
+
+  double AbsoluteX() const;
+  double AbsoluteY() const;
+  // Truncated absolute position and size; right and bottom edges are exclusive.
+  Rect BoundsRect() const;
+
+  // Unique for the run of the program; 0 is the root.
+  uint64_t Id() const { return id_; }
+  // The class name without namespace, for traces ("TPlayer").
+  std::string ClassName() const;
+
+  // X, Y are relative to the parent.
+  double X = 0;
+  double Y = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  bool Collidable = true;
+  bool Movable = true;
+  bool Visible = true;
+
+ private:
+  friend class TSpriteEngine;
+  template <class T>
+  friend class SpriteRef;
+  template <class T, class... Args>
+  friend T* Spawn(TSprite* parent, Args&&... args);
+
+  void Adopt(std::unique_ptr<TSprite> child);
+  void InsertIntoDrawList(TSprite* child);
+  void RemoveFromDrawList(TSprite* child);
+
+  TSprite* parent_;
+  TSpriteEngine* engine_;
+  std::vector<std::unique_ptr<TSprite>> children_;  // creation order
+  std::vector<TSprite*> drawList_;
+  bool dead_ = false;
+  int32_t z_ = 0;
+  uint64_t id_ = 0;
+  std::shared_ptr<TSprite*> lifeSlot_;  // what SpriteRefs read; emptied when freed
+};
+
+// Creates a sprite of class T under parent and returns it. The constructor runs before
+// the sprite joins the tree, so one that throws (a missing image) leaves nothing behind.
+template <class T, class... Args>
+T* Spawn(TSprite* parent, Args&&... args) {
+  auto sprite = std::make_unique<T>(parent, std::forward<Args>(args)...);
+  T* created = sprite.get();
+  parent->Adopt(std::move(sprite));
+  return created;
+}
+
+// A sprite with a picture and an animation.
+class TImageSprite : public TSprite {
+ public:
+  using TSprite::TSprite;
+
+  // The animation step: advances FramePos by FrameSpeed patterns per ms; a looping
+  // animation wraps at FrameCount, any other holds at exactly FrameCount - 1.
+  void OnMove(int32_t elapsedMs) override;
+  // Draws pattern trunc(FramePos) + FrameStart unscaled, centred in the rectangle.
+  void OnDraw(Surface& surface) override;
+
+  const TPictureCollectionItem* Image = nullptr;
+  int32_t FrameCount = 0;
+  bool FrameLoop = false;
+  double FramePos = 0;
+  double FrameSpeed = 0;
+  int32_t FrameStart = 0;
+};
+
+// An image sprite drawn scaled into its rectangle with an opacity. Its SpriteRect is the
+// whole surface, so it is never culled; TestHit compares its own rectangle instead.
+class TImageSpriteEx : public TImageSprite {
+ public:
+  using TImageSprite::TImageSprite;
+
+  void OnDraw(Surface& surface) override;
+  Rect SpriteRect() const override;
+  bool TestHit(const TSprite& other) const override;
+
+  // 255 opaque, 1..254 blended, 0 or below invisible.
+  int32_t Alpha = 255;
+};
+
+// The root of the sprite tree. Its size is the drawing surface's.
+class TSpriteEngine : public TSprite {
+ public:
+  TSpriteEngine(int32_t surfaceWidth, int32_t surfaceHeight);
+  ~TSpriteEngine() override;
+
+  void MoveAll(int32_t elapsedMs);
+  // Frees every killed sprite, the last killed first, each with all its children.
+  void SweepDead();
+  void DrawAll(Surface& surface);
+
+  // How many sprites the tree holds, the root excluded.
+  int SpriteCount() const;
+
+ private:
+  friend class TSprite;
+  class WalkGuard;
+
+  void Free(TSprite* sprite);
+  void MoveTree(TSprite& sprite, int32_t elapsedMs);
+  void DrawTree(TSprite& sprite, Surface& surface);
+  void FinishWalk();
+
+  std::vector<TSprite*> deadList_;
+  uint64_t nextId_ = 1;
+  // Sprites freed while a walk is running are taken out of the tree at once but
+  // destroyed only when the walk ends, so no frame of the walk points at freed memory.
+  int walkDepth_ = 0;
+  std::vector<std::unique_ptr<TSprite>> freedDuringWalk_;
+};
+
+template <class T>
+SpriteRef<T>::SpriteRef(T* sprite)
+    : slot_(sprite ? static_cast<TSprite*>(sprite)->lifeSlot_ : nullptr) {}
+
+template <class T>
+bool SpriteRef<T>::Names(const TSprite* sprite) const {
+  return sprite != nullptr && static_cast<const TSprite*>(get()) == sprite;
+}
+
+}  // namespace zephyrion

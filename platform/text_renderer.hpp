@@ -1,0 +1,52 @@
+// Text in a proportional Japanese gothic font found through fontconfig, with rendered
+// strings cached: the heads-up display draws the same texts every frame.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/formats/asset_files.hpp"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace zephyrion {
+
+class TextRenderer {
+ public:
+  // Finds the font; throws std::runtime_error when no Japanese font is installed.
+  TextRenderer();
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The rendered text (owned by the cache), or nullptr for an empty text.
+  SDL_Surface* Render(std::string_view text, Rgb colour, int pointSize);
+  // True when the font has a glyph for every character of the text.
+  bool HasAllGlyphs(std::string_view text);
+
+  const std::string& FontFamily() const { return family_; }
+  const std::string& FontFile() const { return file_; }
+
+ private:
+  TTF_Font* FontOfSize(int pointSize);
+
+  using Key = std::tuple<std::string, uint32_t, int>;
+  struct CachedText {
+    SDL_Surface* surface;
+    std::list<Key>::iterator age;
+  };
+  std::string family_;
+  std::string file_;
+  int faceIndex_ = 0;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<Key, CachedText> cache_;
+  std::list<Key> ages_;  // most recently used first
+};
+
+}  // namespace zephyrion

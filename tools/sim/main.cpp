@@ -1,0 +1,179 @@
+// zephyrion-sim: runs the real game on the headless host from an input script.
+//
+//   zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-] [--trace FILE]
+//                 [--trace-every K] [--screenshot TICK:FILE.png]...
+#include <charconv>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_form.hpp"
+#include "platform/paths.hpp"
+#include "platform/surface.hpp"
+#include "tools/sim/game_fields.hpp"
+#include "tools/sim/input_script.hpp"
+#include "tools/sim/simulation.hpp"
+#include "tools/sim/trace.hpp"
+
+namespace zephyrion {
+namespace {
+
+struct SimArguments {
+  std::string dataDir;
+  std::optional<uint32_t> seed;
+  int64_t ticks = 600;
+  std::string input;
+  std::string trace;
+  int64_t traceEvery = 1;
+  std::map<int64_t, std::string> screenshots;
+};
+
+constexpr const char* kUsage =
+    "Usage: zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-]\n"
+    "                     [--trace FILE] [--trace-every K] [--screenshot TICK:FILE.png]...\n";
+
+template <class T>
+bool ParseWhole(const std::string& text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// Returns false (after saying why) when the arguments are wrong.
+bool ParseArguments(int argc, char** argv, SimArguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << kUsage;
+      std::exit(0);
+    }
+    if (i + 1 >= argc) {
+      std::cerr << "zephyrion-sim: " << arg << " needs a value\n" << kUsage;
+      return false;
+    }
+    const std::string value = argv[++i];
+    bool ok = true;
+    if (arg == "--data") {
+      args.dataDir = value;
+    } else if (arg == "--seed") {
+      uint32_t seed = 0;
+      ok = ParseWhole(value, seed);
+      args.seed = seed;
+    } else if (arg == "--ticks") {
+      ok = ParseWhole(value, args.ticks) && args.ticks >= 0;
+    } else if (arg == "--input") {
+      args.input = value;
+    } else if (arg == "--trace") {
+      args.trace = value;
+    } else if (arg == "--trace-every") {
+      ok = ParseWhole(value, args.traceEvery) && args.traceEvery >= 1;
+    } else if (arg == "--screenshot") {
+      const size_t colon = value.find(':');
+      int64_t tick = 0;
+      ok = colon != std::string::npos && ParseWhole(value.substr(0, colon), tick) && tick >= 1 &&
+           colon + 1 < value.size();
+      if (ok) args.screenshots[tick] = value.substr(colon + 1);
+    } else {
+      std::cerr << "zephyrion-sim: unknown option " << arg << '\n' << kUsage;
+      return false;
+    }
+    if (!ok) {
+      std::cerr << "zephyrion-sim: bad value for " << arg << ": " << value << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadScript(const std::string& file, std::string& text) {
+  if (file.empty()) return true;
+  if (file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return true;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+int Main(int argc, char** argv) {
+  SimArguments args;
+  if (!ParseArguments(argc, argv, args)) return 2;
+  std::string scriptText;
+  if (!ReadScript(args.input, scriptText)) {
+    std::cerr << "zephyrion-sim: cannot read " << args.input << '\n';
+    return 2;
+  }
+  InputScript script;
+  try {
+    script = ParseInputScript(scriptText, CheckSettableField);
+  } catch (const ScriptError& e) {
+    std::cerr << "zephyrion-sim: " << (args.input == "-" ? "stdin" : args.input) << ": " << e.what()
+              << '\n';
+    return 2;
+  }
+  std::ofstream trace;
+  if (!args.trace.empty()) {
+    trace.open(args.trace, std::ios::binary);
+    if (!trace) {
+      std::cerr << "zephyrion-sim: cannot write " << args.trace << '\n';
+      return 2;
+    }
+  }
+
+  Simulation sim(
+      {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
+       .seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)))});
+  TForm1& form = sim.Form();
+  nlohmann::json pendingEvents = nlohmann::json::array();
+  auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {
+    for (auto& e : EventsJson(sim.Host().TakeEvents()))
+      pendingEvents.push_back(std::move(e));
+    if (!trace.is_open() || (tick % args.traceEvery != 0 && !force)) return;
+    nlohmann::json line = {{"tick", tick},
+                           {"lag", lag},
+                           {"ran", ran},
+                           {"state", GameStateJson(form)},
+                           {"form", FormJson(form)},
+                           {"sprites", SpritesJson(form.DXSpriteEngine)},
+                           {"events", std::move(pendingEvents)}};
+    trace << line.dump() << '\n';
+    pendingEvents = nlohmann::json::array();
+  };
+
+  if (form.LoadFailed) {
+    writeTrace(0, 0, false, true);
+    std::cerr << "zephyrion-sim: the game's files could not be loaded\n";
+    return 1;
+  }
+  for (int64_t tick = 1; tick <= args.ticks && !sim.Closed(); ++tick) {
+    const int32_t lag = script.LagAt(tick).value_or(Simulation::DefaultLag(tick));
+    const bool ran = sim.StepScript(script);
+    if (auto shot = args.screenshots.find(tick); shot != args.screenshots.end()) {
+      form.DXDraw.BackSurface().SavePng(shot->second);
+    }
+    writeTrace(tick, lag, ran, tick == args.ticks || sim.Closed());
+  }
+  const GameState& s = form.State;
+  std::cout << "ticks=" << sim.Slots() << " score=" << s.Score << " stage=" << int{s.Stage}
+            << " playing=" << (s.Playing ? "true" : "false")
+            << " sprites=" << form.DXSpriteEngine.SpriteCount() << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace zephyrion
+
+int main(int argc, char** argv) {
+  try {
+    return zephyrion::Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "zephyrion-sim: " << e.what() << '\n';
+    return 1;
+  }
+}

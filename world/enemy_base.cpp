@@ -1,0 +1,10 @@
+#include "world/enemy_base.hpp"
+
+namespace zephyrion {
+
+void TEnemyBase::OnMove(int32_t) {
+  if (State().BombBlast) Kill();
+  CheckHits();
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,89 @@
+// What game objects share: the game-state record, the references and counters kept on
+// the form, the components they draw, play and read from, and the form methods they
+// call. The form (TForm1) is the one implementation; objects reach it through their
+// engine (GameObject::Game), never through a global.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/image_list.hpp"
+#include "platform/input.hpp"
+#include "platform/random.hpp"
+#include "platform/sound_list.hpp"
+#include "platform/sprite.hpp"
+#include "world/game_state.hpp"
+
+namespace zephyrion {
+
+class GameWorld;
+class Host;
+class TPlayer;
+
+// The root of the sprite tree, knowing the world its sprites live in.
+class TGameEngine : public TSpriteEngine {
+ public:
+  TGameEngine(GameWorld& world, int32_t width, int32_t height)
+      : TSpriteEngine(width, height), World(world) {}
+  GameWorld& World;
+};
+
+class GameWorld {
+ public:
+  explicit GameWorld(Host& host);
+  virtual ~GameWorld();
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+
+  static GameWorld& Of(const TSprite& sprite) {
+    return static_cast<TGameEngine*>(sprite.Engine())->World;
+  }
+
+  // Form methods the game objects call.
+  virtual void Ending(uint8_t kind) = 0;  // the game is won
+  virtual void UP() = 0;                  // extra lives by score, after a stage boss
+  virtual void BGMSet(bool stage) = 0;    // stage music (true) or boss music (false)
+  virtual void LastSet() = 0;             // the final battle begins
+
+  int32_t Random(int32_t n) { return RandomSource.Random(n); }
+
+  // The width and height of the current ship; once the last ship is gone, those it had
+  // when it was last moved.
+  int32_t ShipWidth() const;
+  int32_t ShipHeight() const;
+  void RememberShipSize(int32_t width, int32_t height);
+
+  GameState State;
+
+  // The references the form keeps; each reads as empty once its sprite is freed.
+  SpriteRef<TPlayer> PlayerRef;
+  SpriteRef<TSprite> Boss2Ref, Boss3Ref, Boss4Ref, Boss5aRef, Boss6aRef;
+  SpriteRef<TSprite> Boss4LRef, Boss4RRef;
+  SpriteRef<TSprite> Enemy09Ref, Enemy10Ref;
+
+  // The run of the program: never reset, never written to disk.
+  int32_t HighScore = 0;
+  int32_t ConquerorCount = 0;
+  int32_t PerfectCount = 0;
+  int32_t ChallengerCount = 0;
+  bool TowerRelease = true;  // the tower shots rise straight up (not swinging)
+  bool LoadFailed = false;
+
+  TDXInput DXInput1;
+  TDXSound DXSound;
+  TDXImageList DXImageList1{"DXImageList1"};
+  TDXImageList DXImageList2{"DXImageList2"};
+  TDXImageList DXImageList3{"DXImageList3"};
+  TDXImageList LastImageList{"LastImageList"};
+  TDXImageList lasttr{"lasttr"};
+  TDXImageList SystemImageList{"SystemImageList"};
+  TDXWaveList DXWaveList;
+  RandomGenerator RandomSource;
+  // Last, so that every sprite is gone before the lists their images come from.
+  TGameEngine DXSpriteEngine;
+
+ private:
+  int32_t lastShipWidth_ = 0;
+  int32_t lastShipHeight_ = 0;
+};
+
+}  // namespace zephyrion

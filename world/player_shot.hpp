@@ -1,0 +1,25 @@
+// The ship's bullet. It flies straight up from the gun point and destroys outright every
+// target whose Z is -1, scoring what the target is worth; a sturdier target counts the
+// hit itself and stops the shot by clearing its Collidable. A stopped shot turns into a
+// "Hit" spark where it stopped and disappears when the spark has played.
+#pragma once
+
+#include "world/game_object.hpp"
+
+namespace zephyrion {
+
+class TPlayerShot : public GameObject<TImageSprite> {
+ public:
+  explicit TPlayerShot(TSprite* parent);
+
+  void OnMove(int32_t elapsedMs) override;
+  void OnCollide(TSprite& other, bool& done) override;
+  ShipContact ContactWithShip() const override { return ShipContact::Harmless; }
+
+  // Turns the shot into its hit spark.
+  void ShowHit();
+
+  bool HitEffect = false;
+};
+
+}  // namespace zephyrion
