@@ -350,7 +350,8 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
   temporary += ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) FailFile("create", temporary, errno);
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  // An empty span may hold a null pointer, which fwrite must not get.
+  bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   int error = errno;
   if (std::fclose(file) != 0 && written) {
     written = false;
