@@ -23,7 +23,7 @@ constexpr uint32_t kVersion = 1;
 
 // The two container kinds differ only in their magic, their name in messages and the
 // fixed part of an item.
-struct ListKind {
+struct ListFormat {
   std::string_view magic;
   const char* label;
   // Bytes of an item that carries a one-byte name and the smallest payload it accepts.
@@ -32,13 +32,13 @@ struct ListKind {
 
 // name length, pattern width and height, transparency flag, colour, picture length, plus a
 // one-byte name and the smallest valid PNG (signature, IHDR, empty IDAT, IEND).
-constexpr ListKind kImageList = {kImageListMagic, "image list",
-                                 4 + 4 + 4 + 1 + 3 + 4 + 1 + 8 + 25 + 12 + 12};
+constexpr ListFormat kImageList = {kImageListMagic, "image list",
+                                   4 + 4 + 4 + 1 + 3 + 4 + 1 + 8 + 25 + 12 + 12};
 // name length, sound length, plus a one-byte name and the smallest valid WAV (RIFF header,
 // 16-byte fmt chunk, empty data chunk).
-constexpr ListKind kSoundList = {kSoundListMagic, "sound list", 4 + 4 + 1 + 12 + 24 + 8};
+constexpr ListFormat kSoundList = {kSoundListMagic, "sound list", 4 + 4 + 1 + 12 + 24 + 8};
 
-std::string ItemPlace(const ListKind& kind, size_t index, size_t offset) {
+std::string ItemPlace(const ListFormat& kind, size_t index, size_t offset) {
   return std::string(kind.label) + " item " + std::to_string(index) + " at offset " +
          std::to_string(offset);
 }
@@ -63,7 +63,7 @@ class NameRegistry {
 };
 
 // Checks the header and the item count; returns the count.
-uint32_t ReadHeader(ByteReader& reader, const ListKind& kind) {
+uint32_t ReadHeader(ByteReader& reader, const ListFormat& kind) {
   const std::string label = kind.label;
   auto magic = reader.Bytes(4, (label + " magic").c_str());
   if (!std::equal(magic.begin(), magic.end(), kind.magic.begin())) {
@@ -118,12 +118,16 @@ std::string SizeProblem(size_t size, const char* what) {
   return std::string(what) + " is larger than 4 GiB";
 }
 
-// Patterns cut from a picture: whole patterns only, row by row; a pattern size of 0 or
-// less stands for the picture's own width or height.
-int64_t CountPatterns(formats::PngSize picture, int32_t patternWidth, int32_t patternHeight) {
-  const int32_t itemWidth = patternWidth > 0 ? patternWidth : picture.width;
-  const int32_t itemHeight = patternHeight > 0 ? patternHeight : picture.height;
-  return int64_t{picture.width / itemWidth} * (picture.height / itemHeight);
+// The size of one pattern; a pattern size of 0 or less stands for the picture's own.
+formats::PngSize PatternSize(formats::PngSize picture, int32_t patternWidth,
+                             int32_t patternHeight) {
+  return {patternWidth > 0 ? patternWidth : picture.width,
+          patternHeight > 0 ? patternHeight : picture.height};
+}
+
+// Whole patterns only: a leftover strip at the right or bottom holds none.
+int64_t CountPatterns(formats::PngSize picture, formats::PngSize pattern) {
+  return int64_t{picture.width / pattern.width} * (picture.height / pattern.height);
 }
 
 // What is wrong with an image item apart from its name, or an empty string.
@@ -143,12 +147,12 @@ std::string ImageProblem(const ImageRecord& item, size_t pictureOffset) {
   } catch (const AssetFormatError& e) {
     return "picture at offset " + std::to_string(pictureOffset) + ": " + e.what();
   }
-  const int64_t count = CountPatterns(picture, item.patternWidth, item.patternHeight);
+  const formats::PngSize pattern = PatternSize(picture, item.patternWidth, item.patternHeight);
+  const int64_t count = CountPatterns(picture, pattern);
   if (count == 0) {
-    return "pattern " + std::to_string(item.patternWidth) + "x" +
-           std::to_string(item.patternHeight) + " is larger than the " +
-           std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-           " picture, so it holds no pattern";
+    return "pattern " + std::to_string(pattern.width) + "x" + std::to_string(pattern.height) +
+           " is larger than the " + std::to_string(picture.width) + "x" +
+           std::to_string(picture.height) + " picture, so it holds no pattern";
   }
   if (count > std::numeric_limits<int32_t>::max()) {
     return "pattern count " + std::to_string(count) + " is above 2^31-1";
@@ -169,7 +173,7 @@ std::string SoundProblem(const SoundRecord& item, size_t soundOffset) {
 }
 
 template <typename Record, typename ReadItem>
-std::vector<Record> ParseList(std::span<const uint8_t> bytes, const ListKind& kind,
+std::vector<Record> ParseList(std::span<const uint8_t> bytes, const ListFormat& kind,
                               ReadItem readItem, std::string (*problem)(const Record&, size_t)) {
   ByteReader reader(bytes);
   const uint32_t count = ReadHeader(reader, kind);
@@ -222,7 +226,7 @@ class ByteWriter {
 };
 
 template <typename Record, typename WriteItem>
-std::vector<uint8_t> SerializeList(const std::vector<Record>& items, const ListKind& kind,
+std::vector<uint8_t> SerializeList(const std::vector<Record>& items, const ListFormat& kind,
                                    WriteItem writeItem,
                                    std::string (*problem)(const Record&, size_t)) {
   if (items.size() > std::numeric_limits<uint32_t>::max()) {
@@ -272,7 +276,8 @@ int32_t ImageRecord::PictureHeight() const {
 }
 
 int32_t ImageRecord::PatternCount() const {
-  const int64_t count = CountPatterns(formats::ReadPngSize(png), patternWidth, patternHeight);
+  const formats::PngSize picture = formats::ReadPngSize(png);
+  const int64_t count = CountPatterns(picture, PatternSize(picture, patternWidth, patternHeight));
   return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
 }
 
