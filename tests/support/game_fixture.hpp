@@ -1,0 +1,73 @@
+// A fixture for tests that run the real game on the headless host with the generated
+// Data folder: start games, put objects in place, hold input and tick.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/main_form.hpp"
+#include "platform/sprite.hpp"
+#include "tools/sim/simulation.hpp"
+
+namespace zephyrion::testing {
+
+inline std::filesystem::path DataDir() {
+  const char* dir = std::getenv("ZEPHYRION_DATA");
+  return dir ? dir : "Data";
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  explicit GameTest(uint32_t seed = 1, bool soundDevice = true)
+      : sim_(std::make_unique<Simulation>(
+            SimulationOptions{.dataDir = DataDir(), .seed = seed, .soundDevice = soundDevice})) {}
+
+  Simulation& Sim() { return *sim_; }
+  TForm1& Form() { return sim_->Form(); }
+  GameState& State() { return sim_->Form().State; }
+  TSpriteEngine& Engine() { return sim_->Form().DXSpriteEngine; }
+  HeadlessHost& Host() { return sim_->Host(); }
+
+  // Runs `count` frame slots holding those states.
+  void Tick(int64_t count = 1, InputStates held = {}) { sim_->Run(count, {.held = held}); }
+  void Hold(InputState state, int64_t count = 1) {
+    InputStates held;
+    held.Set(state);
+    Tick(count, held);
+  }
+
+  // The first tick shows the title; holding a stage-select key (F1..F7 = 1..7) for one
+  // tick starts a game at that stage. Start(0) starts from the first stage (a press
+  // and release of fire).
+  void Start(int stageKey = 0) {
+    Tick();
+    if (stageKey == 0) {
+      Hold(InputState::Button1);
+      Tick();
+    } else {
+      Hold(Button(20 + stageKey));
+    }
+  }
+
+  // Every sprite of a class in the tree, in tree order.
+  template <class T>
+  std::vector<T*> All() {
+    std::vector<T*> found;
+    auto walk = [&](auto& self, TSprite& s) -> void {
+      for (int i = 0; i < s.Count(); ++i) {
+        if (auto* t = dynamic_cast<T*>(s.Child(i))) found.push_back(t);
+        self(self, *s.Child(i));
+      }
+    };
+    walk(walk, Engine());
+    return found;
+  }
+
+ private:
+  std::unique_ptr<Simulation> sim_;
+};
+
+}  // namespace zephyrion::testing
