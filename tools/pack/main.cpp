@@ -45,7 +45,11 @@ void PackInto(const std::filesystem::path& dir, const std::filesystem::path& fil
     throw std::runtime_error("the manifest holds " + std::string(KindName(list.kind)) + " but '" +
                              file.string() + "' has the extension of the other kind");
   }
-  SaveAssetList(list, file);
+  try {
+    SaveAssetList(list, file);
+  } catch (const zephyrion::AssetFormatError& e) {
+    throw std::runtime_error("cannot pack '" + dir.string() + "': " + e.what());
+  }
 }
 
 int Run(const std::vector<std::string>& args) {

@@ -36,7 +36,8 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 // default value.
 class ManifestReader {
  public:
-  ManifestReader(std::filesystem::path dir) : dir_(std::move(dir)), path_(dir_ / kManifestName) {}
+  explicit ManifestReader(std::filesystem::path dir)
+      : dir_(std::move(dir)), path_(dir_ / kManifestName) {}
 
   AssetList Read() {
     const std::vector<uint8_t> bytes = ReadFileBytes(path_);
@@ -81,8 +82,9 @@ class ManifestReader {
     image.patternWidth = OptionalInt32(item, "patternWidth");
     image.patternHeight = OptionalInt32(item, "patternHeight");
     if (item.contains("transparent")) {
-      if (!item["transparent"].is_boolean())
+      if (!item["transparent"].is_boolean()) {
         Fail(path_, place_ + ": \"transparent\" must be true or false");
+      }
       image.transparent = item["transparent"].get<bool>();
     }
     if (item.contains("transparentColor")) {
@@ -104,7 +106,7 @@ class ManifestReader {
     return sound;
   }
 
-  void CheckKeys(const Json& object, std::set<std::string> known, const std::string& where) {
+  void CheckKeys(const Json& object, const std::set<std::string>& known, const std::string& where) {
     for (const auto& [key, value] : object.items()) {
       if (!known.contains(key)) Fail(path_, where + " has an unknown key \"" + key + "\"");
     }
