@@ -1,0 +1,44 @@
+// Two runs of the generator write the same bytes, file for file, and the same as the build's
+// own Data folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "generated_data.hpp"
+#include "platform/formats/asset_files.hpp"
+
+namespace zephyrion::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path RunGenerator(const std::string& folder) {
+  const fs::path out = fs::temp_directory_path() / ("zephyrion-assetgen-" + folder);
+  fs::remove_all(out);
+  const std::string command = std::string("'") + ZEPHYRION_ASSETGEN + "' --data '" + out.string() +
+                              "' --music-source '" + ZEPHYRION_MUSIC_SOURCE + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return out;
+}
+
+TEST(Generator, WritesTheSameBytesEveryRun) {
+  const fs::path first = RunGenerator("first-" + std::to_string(::getpid()));
+  const fs::path second = RunGenerator("second-" + std::to_string(::getpid()));
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataDir())) {
+    const fs::path name = entry.path().filename();
+    const std::vector<uint8_t> built = ReadFileBytes(entry.path());
+    EXPECT_EQ(ReadFileBytes(first / name), built) << name;
+    EXPECT_EQ(ReadFileBytes(second / name), built) << name;
+    ++files;
+  }
+  EXPECT_GE(files, 6);
+  fs::remove_all(first);
+  fs::remove_all(second);
+}
+
+}  // namespace
+}  // namespace zephyrion::testing

@@ -1,0 +1,87 @@
+#include "tools/assetgen/canvas.hpp"
+
+#include <stdexcept>
+
+namespace zephyrion::assetgen {
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Cairo keeps premultiplied 0xAARRGGBB words in native order.
+void LiftOpaqueBlack(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      if (row[x] == 0xFF000000u) row[x] = 0xFF010101u;
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot create a " + std::to_string(width) + "x" +
+                             std::to_string(height) + " canvas");
+  }
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+std::vector<uint8_t> Canvas::EncodePng(bool keyBlack) {
+  if (keyBlack) LiftOpaqueBlack(surface_);
+  cairo_surface_flush(surface_);
+  std::vector<uint8_t> png;
+  if (cairo_surface_write_to_png_stream(surface_, AppendBytes, &png) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot encode a picture as PNG");
+  }
+  return png;
+}
+
+ImageRecord MakeItem(std::string name, int width, int height, int count,
+                     const PatternPainter& paint, Cutout cutout) {
+  Canvas canvas(width * count, height);
+  cairo_t* cr = canvas.Context();
+  for (int pattern = 0; pattern < count; ++pattern) {
+    cairo_save(cr);
+    cairo_translate(cr, pattern * width, 0);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    paint(cr, pattern);
+    cairo_restore(cr);
+  }
+  ImageRecord item;
+  item.name = std::move(name);
+  item.patternWidth = width;
+  item.patternHeight = height;
+  item.transparent = cutout == Cutout::kTransparent;
+  item.transparentColor = Rgb{0, 0, 0};
+  item.png = canvas.EncodePng(item.transparent);
+  return item;
+}
+
+ImageRecord MakeItem(std::string name, int width, int height,
+                     const std::function<void(cairo_t* cr)>& paint, Cutout cutout) {
+  return MakeItem(
+      std::move(name), width, height, 1, [&paint](cairo_t* cr, int) { paint(cr); }, cutout);
+}
+
+}  // namespace zephyrion::assetgen

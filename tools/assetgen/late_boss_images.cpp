@@ -1,0 +1,165 @@
+// The fourth to sixth stage bosses: the fortress core with its pods, the gun fortress whose
+// eye breaks free, and the hive with its heart.
+#include <cmath>
+
+#include "tools/assetgen/boss_art.hpp"
+#include "tools/assetgen/draw.hpp"
+
+namespace zephyrion::assetgen {
+namespace {
+
+constexpr Colour kFortressRed = Hex(0xff3a3a);
+constexpr Colour kFortressSteel = Hex(0x5d6d8a);
+constexpr Colour kGunViolet = Hex(0x4a3a6a);
+constexpr Colour kGunPink = Hex(0xff4fa0);
+constexpr Colour kHiveGreen = Hex(0x2a5a4a);
+constexpr Colour kHivePurple = Hex(0xa050ff);
+
+// The left edge of each aimed shot's muzzle, relative to the fifth boss, on row 307.
+constexpr double kMuzzleX[4] = {7, 35, 285, 310};
+constexpr double kMuzzleRow = 307;
+constexpr double kShotSize = 12;
+
+void DrawEye(cairo_t* cr, double cx, double cy, double r, Colour iris) {
+  FillSphere(cr, cx, cy, r, Material(Hex(0x2a2438)));
+  Glow(cr, cx, cy, r * 0.95, WithAlpha(iris, 0.7));
+  FillSphere(cr, cx, cy, r * 0.6, Material(iris));
+  FillEllipse(cr, cx, cy, r * 0.18, r * 0.42, Hex(0x1a0814));
+  FillEllipse(cr, cx - r * 0.25, cy - r * 0.3, r * 0.1, r * 0.1, Hex(0xffffff, 0.9));
+}
+
+}  // namespace
+
+// The core of the fourth boss. Its escorts (TEnemy08) drop from the two bays at x 50 and
+// 200 just above its lower edge.
+void DrawBoss4Core(cairo_t* cr) {
+  const double axis = kBoss4CoreWidth / 2.0;
+  FillHull(
+      cr,
+      Mirrored(
+          axis,
+          {{0, 0}, {60, 2}, {120, 12}, {137, 30}, {137, 126}, {120, 158}, {80, 172}, {0, 176}}),
+      Material(kFortressSteel));
+  FillHull(cr, Mirrored(axis, {{0, 18}, {62, 26}, {70, 80}, {56, 128}, {0, 140}}),
+           Material(Hex(0x46526a)));
+  for (double x : {50.0, 200.0}) {
+    Hatch(cr, x - 2, 150, 28, 16, kFortressRed);
+    Lamp(cr, x + 12, 146, 1.5, kFortressRed);
+  }
+  FillSphere(cr, axis, 78, 44, Material(Hex(0x3a4256)));
+  Glow(cr, axis, 78, 40, WithAlpha(kFortressRed, 0.8));
+  FillSphere(cr, axis, 78, 26, Material(kFortressRed));
+  Lamp(cr, axis, 78, 8, Hex(0xffb0a0));
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * kPi / 4;
+    StrokeLine(cr, axis + 30 * std::cos(a), 78 + 30 * std::sin(a), axis + 42 * std::cos(a),
+               78 + 42 * std::sin(a), 3, Hex(0x7a88a4));
+  }
+  for (double x : {20.0, kBoss4CoreWidth - 20.0})
+    Lamp(cr, x, 40, 2, kFortressRed);
+}
+
+// A side pod of the fourth boss. Its drones (TEnemy04) leave from its inner side at y 90.
+void DrawBoss4Pod(cairo_t* cr, bool leftPod) {
+  const Outline pod = {{10, 0},   {46, 0},   {54, 12}, {54, 92},
+                       {46, 104}, {10, 104}, {2, 92},  {2, 12}};
+  FillHull(cr, pod, Material(Hex(0xa8343a)));
+  FillHull(cr, {{12, 10}, {44, 10}, {46, 60}, {10, 60}}, Material(kFortressSteel));
+  Lamp(cr, 28, 35, 6, Hex(0xffd23f));
+  const double inner = leftPod ? 44 : 0;
+  Hatch(cr, inner, 84, 12, 18, Hex(0xffd23f));
+  for (double y : {70.0, 78.0})
+    StrokeLine(cr, 10, y, 46, y, 1.2, Hex(0x5a1a1e));
+}
+
+// The fifth boss: a gun fortress that fills most of the playfield. Four cannons along its
+// lower edge fire the aimed shots; the great eye is the core that breaks free as its second
+// phase.
+void DrawBoss5Fortress(cairo_t* cr) {
+  const double axis = 165;
+  FillHull(
+      cr,
+      Mirrored(
+          axis,
+          {{0, 0}, {80, 3}, {150, 16}, {165, 40}, {165, 292}, {156, 302}, {110, 298}, {0, 290}}),
+      Material(kGunViolet));
+  FillHull(cr, Mirrored(axis, {{0, 30}, {70, 40}, {95, 110}, {80, 230}, {0, 250}}),
+           Material(Hex(0x3a2e56)));
+  for (double y = 60; y < 280; y += 28) {
+    StrokeLine(cr, 14, y, 60, y + 6, 1.2, Hex(0x2a2040));
+    StrokeLine(cr, 316, y, 270, y + 6, 1.2, Hex(0x2a2040));
+  }
+  for (double x : kMuzzleX) {
+    const double cx = x + kShotSize / 2;
+    FillHull(cr, {{cx - 8, 250}, {cx + 8, 250}, {cx + 6, kMuzzleRow + 3}, {cx - 6, kMuzzleRow + 3}},
+             Material(Hex(0x6a5a8a)));
+    FillRect(cr, cx - 3, kMuzzleRow - 4, 6, 7, Hex(0x1a1024));
+    Glow(cr, cx, kMuzzleRow + 4, 9, WithAlpha(kGunPink, 0.7));
+  }
+  for (double x : {40.0, 290.0})
+    DrawEye(cr, x, 160, 12, kGunPink);
+  DrawEye(cr, axis, 150, 48, kGunPink);
+  for (double y : {60.0, 240.0})
+    Lamp(cr, axis, y, 3, kGunPink);
+}
+
+// The fifth boss's second phase: the freed eye in the shards of its armour.
+void DrawBoss5Core(cairo_t* cr) {
+  for (int side : {-1, 1}) {
+    FillHull(cr,
+             {{60 + side * 30.0, 14},
+              {60 + side * 58.0, 24},
+              {60 + side * 54.0, 56},
+              {60 + side * 30.0, 66}},
+             Material(kGunViolet));
+    Flame(cr, 60 + side * 44.0, 58, 8, 12, +1, kGunPink);
+  }
+  DrawEye(cr, 60, 40, 32, kGunPink);
+}
+
+// The sixth boss: a hive. Its mines (TEnemy13) leave through the band of vents 90 px above its
+// lower edge; the drop shot comes from the great cannon at the bottom centre.
+void DrawBoss6Hive(cairo_t* cr) {
+  FillHull(cr,
+           Mirrored(128, {{0, 0},
+                          {50, 2},
+                          {100, 10},
+                          {126, 30},
+                          {127, 100},
+                          {110, 130},
+                          {70, 150},
+                          {34, 158},
+                          {0, 160}}),
+           Material(kHiveGreen));
+  for (int i = 0; i < 7; ++i) {
+    const double cx = 18 + 36.7 * i;
+    FillSphere(cr, cx, 36, 11, Material(Hex(0x3a7a62)));
+    Lamp(cr, cx, 36, 2, kHivePurple);
+  }
+  Hatch(cr, 4, 68, 248, 26, kHivePurple);
+  for (int i = 1; i < 8; ++i)
+    StrokeLine(cr, 4 + 31 * i, 69, 4 + 31 * i, 93, 2, Hex(0x2a5a4a));
+  FillSphere(cr, 128, 142, 17, Material(Hex(0x4a8a72)));
+  FillEllipse(cr, 128, 144, 11, 11, Hex(0x14060c));
+  Glow(cr, 128, 146, 12, Hex(0xff3030, 0.8));
+}
+
+// The sixth boss's second phase: the hive's heart, torn open, still firing drop shots from
+// its cannon at the bottom centre.
+void DrawBoss6Heart(cairo_t* cr) {
+  FillHull(cr, Mirrored(80, {{0, 0}, {40, 2}, {72, 14}, {79, 40}, {70, 80}, {44, 104}, {0, 110}}),
+           Material(Hex(0x3a6a58)));
+  Glow(cr, 80, 44, 40, WithAlpha(kHivePurple, 0.6));
+  FillSphere(cr, 80, 44, 24, Material(Hex(0x7a3ab0)));
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3 + 0.3;
+    StrokeLine(cr, 80 + 24 * std::cos(a), 44 + 24 * std::sin(a), 80 + 44 * std::cos(a),
+               44 + 40 * std::sin(a), 2, Hex(0xc080ff, 0.8));
+  }
+  Lamp(cr, 80, 44, 7, Hex(0xe0b0ff));
+  FillSphere(cr, 80, 93, 15, Material(Hex(0x4a8a72)));
+  FillEllipse(cr, 80, 95, 10, 10, Hex(0x14060c));
+  Glow(cr, 80, 96, 11, Hex(0xff3030, 0.8));
+}
+
+}  // namespace zephyrion::assetgen
