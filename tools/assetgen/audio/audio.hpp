@@ -1,0 +1,19 @@
+// Sound effects and music of the generated Data folder.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/formats/asset_files.hpp"
+
+namespace zephyrion::assetgen {
+
+// The sound effects of Sounds.dxw in list order: item 0 is the hit sound; "Playerbom"
+// and "BossBom" are found by name.
+std::vector<SoundRecord> MakeSounds();
+
+// Renders the three music tracks from their note files under sourceDir and writes
+// dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss) and BGM3.mp3 (final battle).
+void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir);
+
+}  // namespace zephyrion::assetgen

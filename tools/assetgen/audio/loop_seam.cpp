@@ -1,0 +1,62 @@
+#include "tools/assetgen/audio/loop_seam.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zephyrion::assetgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Raised cosine from 0 (x = 0) to 1 (x = 1).
+float Rise(double x) {
+  return static_cast<float>(0.5 - 0.5 * std::cos(kPi * x));
+}
+
+}  // namespace
+
+StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames) {
+  if (rendered.Frames() < loopFrames || rendered.Frames() - loopFrames >= loopFrames ||
+      loopFrames < 2 * kSeamFrames) {
+    throw std::invalid_argument("the ring-out must be shorter than the loop");
+  }
+  const size_t ringOut = rendered.Frames() - loopFrames;
+  StereoBuffer out(loopFrames);
+  std::copy_n(rendered.left.begin(), loopFrames, out.left.begin());
+  std::copy_n(rendered.right.begin(), loopFrames, out.right.begin());
+
+  // The ring-out's last quarter, long past audible, is ramped down so that folding it in
+  // leaves no step where it ends.
+  const size_t fadeStart = ringOut - ringOut / 4;
+  for (size_t i = 0; i < ringOut; ++i) {
+    const float gain =
+        i < fadeStart
+            ? 1.0f
+            : Rise(static_cast<double>(ringOut - i) / static_cast<double>(ringOut - fadeStart));
+    out.left[i] += gain * rendered.left[loopFrames + i];
+    out.right[i] += gain * rendered.right[loopFrames + i];
+  }
+
+  for (size_t i = 0; i < kSeamFrames; ++i) {
+    const float gain = Rise(static_cast<double>(i) / kSeamFrames);
+    out.left[i] *= gain;
+    out.right[i] *= gain;
+    out.left[loopFrames - 1 - i] *= gain;
+    out.right[loopFrames - 1 - i] *= gain;
+  }
+
+  float peak = 0.0f;
+  for (size_t i = 0; i < loopFrames; ++i)
+    peak = std::max({peak, std::abs(out.left[i]), std::abs(out.right[i])});
+  if (peak > 0.0f) {
+    const float gain = kMusicPeak / peak;
+    for (size_t i = 0; i < loopFrames; ++i) {
+      out.left[i] *= gain;
+      out.right[i] *= gain;
+    }
+  }
+  return out;
+}
+
+}  // namespace zephyrion::assetgen

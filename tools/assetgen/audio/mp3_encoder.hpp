@@ -1,0 +1,17 @@
+// MP3 encoding with LAME.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/assetgen/audio/stereo_buffer.hpp"
+
+namespace zephyrion::assetgen {
+
+// A 160 kbit/s constant-bit-rate stereo MP3 of the track at kMusicSampleRate. Its first
+// frame is a LAME "Info" tag with the frame count, the encoder delay and the padding, so
+// a gapless decoder gives back exactly the track's frames. No ID3 tag, nothing that
+// depends on the time or the machine: the same track gives the same bytes.
+std::vector<uint8_t> EncodeMp3(const StereoBuffer& track);
+
+}  // namespace zephyrion::assetgen
