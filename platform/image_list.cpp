@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/formats/asset_names.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
-#include "platform/utf8.hpp"
 
 namespace zephyrion {
 
@@ -13,10 +13,8 @@ void ThrowListIndexError(int index) {
   throw LookupError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-TPictureCollectionItem::TPictureCollectionItem(std::string listName, int index,
-                                               const ImageRecord& record)
-    : listName_(std::move(listName)),
-      index_(index),
+TPictureCollectionItem::TPictureCollectionItem(int index, const ImageRecord& record)
+    : index_(index),
       name_(record.name),
       patternWidth_(record.patternWidth),
       patternHeight_(record.patternHeight),
@@ -28,10 +26,6 @@ TPictureCollectionItem::TPictureCollectionItem(std::string listName, int index,
 }
 
 TPictureCollectionItem::~TPictureCollectionItem() = default;
-
-std::string TPictureCollectionItem::Label() const {
-  return name_.empty() ? listName_ + ":" + std::to_string(index_) : name_;
-}
 
 bool TPictureCollectionItem::PatternRect(int32_t pattern, Rect& source) const {
   if (pattern < 0 || pattern >= patternCount_ || itemWidth_ <= 0 || itemHeight_ <= 0) return false;
@@ -60,8 +54,7 @@ void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
   std::vector<std::unique_ptr<TPictureCollectionItem>> loaded;
   loaded.reserve(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
-    loaded.push_back(
-        std::make_unique<TPictureCollectionItem>(name_, static_cast<int>(i), records[i]));
+    loaded.push_back(std::make_unique<TPictureCollectionItem>(static_cast<int>(i), records[i]));
   }
   items_ = std::move(loaded);
 }
@@ -73,7 +66,7 @@ const TPictureCollectionItem& TDXImageList::ImageAt(int index) const {
 
 const TPictureCollectionItem& TDXImageList::ImageNamed(std::string_view name) const {
   for (const auto& item : items_) {
-    if (EqualsIgnoringCase(item->Name(), name)) return *item;
+    if (SameAssetName(item->Name(), name)) return *item;
   }
   throw LookupError("画像 '" + std::string(name) + "' が見つかりません");
 }

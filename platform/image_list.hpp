@@ -17,13 +17,11 @@ class Surface;
 
 class TPictureCollectionItem {
  public:
-  TPictureCollectionItem(std::string listName, int index, const ImageRecord& record);
+  TPictureCollectionItem(int index, const ImageRecord& record);
   ~TPictureCollectionItem();
 
   const std::string& Name() const { return name_; }
   int Index() const { return index_; }
-  // The item's name, or "list:index" for an unnamed item.
-  std::string Label() const;
 
   int32_t PatternWidth() const { return patternWidth_; }
   int32_t PatternHeight() const { return patternHeight_; }
@@ -43,7 +41,6 @@ class TPictureCollectionItem {
  private:
   bool PatternRect(int32_t pattern, Rect& source) const;
 
-  std::string listName_;
   int index_;
   std::string name_;
   int32_t patternWidth_, patternHeight_;

@@ -238,6 +238,12 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void SdlHost::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    HandleEvent(event);
+}
+
 void SdlHost::Run() {
   // Some window systems report no focus event for a window that starts focused.
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) SetFocus(true);

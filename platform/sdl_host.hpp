@@ -47,6 +47,8 @@ class SdlHost : public Host {
 
   // Runs the message loop until the form closes.
   void Run();
+  // Handles the window system's pending events (input, focus, clicks, devices).
+  void PumpEvents();
 
  private:
   void OpenWindow();

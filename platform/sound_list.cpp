@@ -1,9 +1,9 @@
 #include "platform/sound_list.hpp"
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/asset_names.hpp"
 #include "platform/host.hpp"
 #include "platform/lookup_error.hpp"
-#include "platform/utf8.hpp"
 
 namespace zephyrion {
 
@@ -37,7 +37,7 @@ const TWaveItem& TDXWaveList::SoundAt(int index) const {
 
 const TWaveItem& TDXWaveList::SoundNamed(std::string_view name) const {
   for (const auto& item : items_) {
-    if (EqualsIgnoringCase(item.Name(), name)) return item;
+    if (SameAssetName(item.Name(), name)) return item;
   }
   throw LookupError("Wave '" + std::string(name) + "' が見つかりません");
 }

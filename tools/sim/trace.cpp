@@ -23,7 +23,7 @@ void AddSprite(nlohmann::json& out, const TSprite& sprite) {
       {"movable", sprite.Movable},
       {"dead", sprite.Dead()},
       {"image",
-       image && image->Image ? nlohmann::json(image->Image->Label()) : nlohmann::json(nullptr)},
+       image && image->Image ? nlohmann::json(image->Image->Name()) : nlohmann::json(nullptr)},
       {"frame", image ? nlohmann::json(image->FramePos) : nlohmann::json(nullptr)},
       {"alpha", ex ? nlohmann::json(ex->Alpha) : nlohmann::json(nullptr)},
   };

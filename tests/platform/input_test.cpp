@@ -1,0 +1,164 @@
+// The input states: names, the key table, the joystick's scaling and dead zone, and the
+// window host's keyboard and joystick (on SDL's offscreen driver with a virtual stick).
+#include "platform/input.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/key_bindings.hpp"
+#include "platform/sdl_host.hpp"
+
+namespace zephyrion {
+namespace {
+
+TEST(InputStates, NamesRoundTrip) {
+  for (int i = 0; i < kInputStateCount; ++i) {
+    const auto state = static_cast<InputState>(i);
+    EXPECT_EQ(InputStateFromName(InputStateName(state)), state);
+  }
+  EXPECT_EQ(InputStateName(Button(32)), "Button32");
+  for (const char* bad : {"Button0", "Button33", "button1", "Button01", "Up ", ""}) {
+    EXPECT_FALSE(InputStateFromName(bad)) << bad;
+  }
+}
+
+TEST(KeyBindings, EachKeyTurnsOnItsStates) {
+  struct Case {
+    SDL_Keycode key;
+    SDL_Scancode scancode;
+    std::vector<InputState> states;
+  };
+  const Case cases[] = {
+      {SDLK_k, SDL_SCANCODE_K, {InputState::Up}},
+      {SDLK_UP, SDL_SCANCODE_UP, {InputState::Up}},
+      {SDLK_KP_8, SDL_SCANCODE_KP_8, {InputState::Up}},
+      {SDLK_UP, SDL_SCANCODE_KP_8, {InputState::Up}},  // keypad with Num Lock off
+      {SDLK_j, SDL_SCANCODE_J, {InputState::Down}},
+      {SDLK_h, SDL_SCANCODE_H, {InputState::Left}},
+      {SDLK_KP_6, SDL_SCANCODE_KP_6, {InputState::Right}},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, {Button(1)}},
+      {SDLK_z, SDL_SCANCODE_Z, {Button(1)}},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, {Button(2)}},
+      {SDLK_x, SDL_SCANCODE_X, {Button(2)}},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, {Button(3)}},
+      {SDLK_7, SDL_SCANCODE_7, {Button(7)}},
+      {SDLK_1, SDL_SCANCODE_1, {Button(8)}},
+      {SDLK_TAB, SDL_SCANCODE_TAB, {Button(10)}},
+      {SDLK_F1, SDL_SCANCODE_F1, {Button(21)}},
+      {SDLK_F2, SDL_SCANCODE_F2, {Button(9), Button(22)}},
+      {SDLK_F7, SDL_SCANCODE_F7, {Button(27)}},
+      {SDLK_F11, SDL_SCANCODE_F11, {}},
+      {SDLK_a, SDL_SCANCODE_A, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StatesOfKey(c.key, c.scancode), c.states) << SDL_GetKeyName(c.key);
+  }
+}
+
+TEST(Joystick, AxesScaleToAHundredWithADeadZoneOfHalfTheHalfRange) {
+  struct Case {
+    int raw, scaled;
+  };
+  for (const Case& c : {Case{0, 0}, Case{16000, 0}, Case{-16000, 0}, Case{32767, 100},
+                        Case{-32768, -100}, Case{24576, 50}, Case{-24576, -50}}) {
+    EXPECT_EQ(ScaleJoystickAxis(c.raw), c.scaled) << c.raw;
+  }
+}
+
+TEST(Joystick, DirectionsAndButtonsTurnOnStates) {
+  const InputStates s = JoystickStates({-30, 60}, 0b101);
+  EXPECT_TRUE(s.Has(InputState::Left));
+  EXPECT_TRUE(s.Has(InputState::Down));
+  EXPECT_FALSE(s.Has(InputState::Right));
+  EXPECT_FALSE(s.Has(InputState::Up));
+  EXPECT_TRUE(s.Has(Button(1)));
+  EXPECT_FALSE(s.Has(Button(2)));
+  EXPECT_TRUE(s.Has(Button(3)));
+}
+
+// The window host on SDL's offscreen video driver, which needs no display.
+class WindowHostInput : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL drops joystick motion while no window has the real keyboard focus, which the
+    // offscreen window never gets.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+  }
+  WindowHostInput() : host(WindowOptions{}) { Focus(); }
+
+  void Push(Uint32 type, SDL_Keycode key, SDL_Scancode scancode) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = scancode;
+    SDL_PushEvent(&e);
+  }
+  void Focus() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    host.PumpEvents();
+  }
+  InputStates Read() {
+    host.PumpEvents();
+    InputStates s;
+    JoystickPosition j;
+    host.ReadInput(s, j);
+    joystick = j;
+    return s;
+  }
+
+  SdlHost host;
+  JoystickPosition joystick;
+};
+
+TEST_F(WindowHostInput, AQuickTapStillReadsAsHeldOnce) {
+  Push(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+  Push(SDL_KEYUP, SDLK_SPACE, SDL_SCANCODE_SPACE);
+  EXPECT_TRUE(Read().Has(Button(1)));
+  EXPECT_FALSE(Read().Has(Button(1)));
+}
+
+TEST_F(WindowHostInput, AHeldKeyReadsUntilReleasedAndNothingReadsWithoutTheFocus) {
+  Push(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
+  EXPECT_TRUE(Read().Has(InputState::Left));
+  EXPECT_TRUE(Read().Has(InputState::Left));
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  EXPECT_TRUE(Read().Empty());
+  Focus();
+  EXPECT_TRUE(Read().Empty()) << "a key held when the focus left is forgotten";
+}
+
+TEST_F(WindowHostInput, AJoystickPluggedInWhileRunningIsPickedUp) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = 2;
+  desc.nbuttons = 4;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  Read();  // the device-added event opens it
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualAxis(stick, 0, 32767);
+  SDL_JoystickSetVirtualAxis(stick, 1, -8000);
+  SDL_JoystickSetVirtualButton(stick, 1, SDL_PRESSED);
+  SDL_JoystickUpdate();
+  const InputStates s = Read();
+  EXPECT_EQ(joystick, (JoystickPosition{100, 0}));
+  EXPECT_TRUE(s.Has(InputState::Right));
+  EXPECT_FALSE(s.Has(InputState::Up)) << "inside the dead zone";
+  EXPECT_TRUE(s.Has(Button(2)));
+  SDL_JoystickDetachVirtual(device);
+}
+
+}  // namespace
+}  // namespace zephyrion

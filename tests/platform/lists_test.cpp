@@ -1,0 +1,158 @@
+// Image and sound lists: lookups by index and by name with their error texts, pattern
+// cutting and drawing with transparency and opacity; texts in the Japanese font; saving
+// a frame as PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless_host.hpp"
+#include "platform/image_list.hpp"
+#include "platform/lookup_error.hpp"
+#include "platform/sound_list.hpp"
+#include "platform/surface.hpp"
+#include "platform/text_renderer.hpp"
+
+namespace zephyrion {
+namespace {
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
+
+// A PNG of w x h whose left half is `left` and right half `right`.
+std::vector<uint8_t> MakePng(int w, int h, Rgb left, Rgb right) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+  SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
+  SDL_FillRect(s, &l, SDL_MapRGB(s->format, left.r, left.g, left.b));
+  SDL_FillRect(s, &r, SDL_MapRGB(s->format, right.r, right.g, right.b));
+  const auto path = TempFile("picture.png");
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  auto bytes = ReadFileBytes(path);
+  std::filesystem::remove(path);
+  return bytes;
+}
+
+class ListsTest : public ::testing::Test {
+ protected:
+  ListsTest() {
+    // Two 8 x 8 patterns side by side: red, then green; black is see-through.
+    ImageRecord strip{"Strip", 8, 8, true, {0, 0, 0}, MakePng(16, 8, {255, 0, 0}, {0, 255, 0})};
+    ImageRecord screen{"Screen", 0, 0, false, {}, MakePng(4, 4, {0, 0, 0}, {0, 0, 255})};
+    const auto path = TempFile("list.dxg");
+    WriteFileBytes(path, SerializeImageList({strip, screen}));
+    images.LoadFromFile(path);
+    std::filesystem::remove(path);
+  }
+  HeadlessHost host;
+  TDXImageList images{"DXImageList9"};
+};
+
+TEST_F(ListsTest, ItemsAreFoundByIndexAndByNameWithoutRegardToCase) {
+  EXPECT_EQ(&images.ImageNamed("strip"), &images.ImageAt(0));
+  EXPECT_EQ(&images.ImageNamed("STRIP"), &images.ImageAt(0));
+  const TPictureCollectionItem& strip = images.ImageAt(0);
+  EXPECT_EQ(strip.PatternCount(), 2);
+  EXPECT_EQ(strip.ItemWidth(), 8);
+  const TPictureCollectionItem& whole = images.ImageAt(1);
+  EXPECT_EQ(whole.ItemWidth(), 4) << "no pattern size: the whole picture";
+  EXPECT_EQ(whole.PatternCount(), 1);
+}
+
+TEST_F(ListsTest, MissingNamesAndIndexesRaiseTheirErrors) {
+  try {
+    images.ImageNamed("Bom");
+    FAIL();
+  } catch (const LookupError& e) {
+    EXPECT_STREQ(e.what(), "画像 'Bom' が見つかりません");
+  }
+  EXPECT_THROW(images.ImageAt(2), LookupError);
+  EXPECT_THROW(images.ImageAt(-1), LookupError);
+
+  TDXSound sound(host);
+  TDXWaveList waves(sound);
+  try {
+    waves.SoundNamed("BossBom");
+    FAIL();
+  } catch (const LookupError& e) {
+    EXPECT_STREQ(e.what(), "Wave 'BossBom' が見つかりません");
+  }
+  EXPECT_THROW(waves.SoundAt(0), LookupError);
+}
+
+TEST_F(ListsTest, PatternsDrawWithTransparencyAndOnlyInRange) {
+  Surface& surface = host.BackSurface();
+  surface.Fill({9, 9, 9});
+  const TPictureCollectionItem& strip = images.ImageAt(0);
+  strip.DrawPattern(surface, 10, 10, 1);
+  EXPECT_EQ(surface.PixelAt(10, 10), (Rgb{0, 255, 0}));
+  strip.DrawPattern(surface, 30, 30, 2);  // no such pattern
+  strip.DrawPattern(surface, 30, 30, -1);
+  EXPECT_EQ(surface.PixelAt(30, 30), (Rgb{9, 9, 9}));
+  // The see-through black of the second item's left half is not see-through there.
+  images.ImageAt(1).DrawPattern(surface, 50, 50, 0);
+  EXPECT_EQ(surface.PixelAt(50, 50), (Rgb{0, 0, 0}));
+}
+
+TEST_F(ListsTest, ScaledDrawingBlendsBelowFullOpacity) {
+  Surface& surface = host.BackSurface();
+  const TPictureCollectionItem& strip = images.ImageAt(0);
+  struct Case {
+    int alpha;
+    bool drawn, blended;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{128, true, true}, Case{254, true, true},
+                        Case{255, true, false}}) {
+    surface.Fill({0, 0, 255});
+    strip.DrawPatternScaled(surface, {0, 0, 32, 32}, 0, c.alpha);
+    const Rgb p = surface.PixelAt(16, 16);
+    EXPECT_EQ(p.r > 0, c.drawn) << c.alpha;
+    EXPECT_EQ(p.b > 0, !c.drawn || c.blended) << c.alpha;
+  }
+}
+
+TEST(Text, EveryJapaneseTextOfTheGameHasItsGlyphs) {
+  TextRenderer text;
+  for (const char* s :
+       {"データの読み込みに失敗しました。", "最終決戦", "あなたは", "人目の制覇者です",
+        "人目の完全制覇者です", "こうして", "人の", "挑戦者たちが散っていった",
+        "画像 '' が見つかりません", "Wave '' が見つかりません", "HIGHSCORE!", "PAUSE", "FPS: 0",
+        "HighScore: 0", "SCORE:0", "Bom:OK", "Bom:-", "STAGE7", "BOSS"}) {
+    EXPECT_TRUE(text.HasAllGlyphs(s)) << s << " in " << text.FontFamily();
+  }
+}
+
+TEST(Text, DrawsOnATransparentBackground) {
+  HeadlessHost host;
+  Surface& surface = host.BackSurface();
+  surface.Fill({0, 0, 80});
+  surface.DrawText(0, 0, "最終決戦", {255, 255, 255}, 12);
+  int white = 0, background = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Rgb p = surface.PixelAt(x, y);
+      white += p == Rgb{255, 255, 255};
+      background += p == Rgb{0, 0, 80};
+    }
+  }
+  EXPECT_GT(white, 20);
+  EXPECT_GT(background, 400);
+}
+
+TEST(HeadlessHost, SavesTheFrameAsPng) {
+  HeadlessHost host;
+  host.BackSurface().Fill({1, 2, 3});
+  const auto path = TempFile("frame.png");
+  host.BackSurface().SavePng(path);
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->w, 392);
+  EXPECT_EQ(loaded->h, 478);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace zephyrion
