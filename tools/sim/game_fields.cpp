@@ -12,8 +12,8 @@ namespace zephyrion {
 namespace {
 
 template <class T>
-nlohmann::json RefJson(const SpriteRef<T>& ref) {
-  return ref ? nlohmann::json(ref.get()->Id()) : nlohmann::json(nullptr);
+nlohmann::ordered_json RefJson(const SpriteRef<T>& ref) {
+  return ref ? nlohmann::ordered_json(ref.get()->Id()) : nlohmann::ordered_json(nullptr);
 }
 
 template <class T>
@@ -83,8 +83,8 @@ void SetField(TForm1& form, std::string_view name, double value) {
   });
 }
 
-nlohmann::json GameStateJson(const TForm1& form) {
-  nlohmann::json state = nlohmann::json::object();
+nlohmann::ordered_json GameStateJson(const TForm1& form) {
+  nlohmann::ordered_json state = nlohmann::ordered_json::object();
   VisitGameState(form.State, [&](const char* name, const auto& field) {
     using Field = std::remove_cvref_t<decltype(field)>;
     if constexpr (kIsRef<Field>) {
@@ -98,8 +98,8 @@ nlohmann::json GameStateJson(const TForm1& form) {
   return state;
 }
 
-nlohmann::json FormJson(const TForm1& form) {
-  nlohmann::json json = {
+nlohmann::ordered_json FormJson(const TForm1& form) {
+  nlohmann::ordered_json json = {
       {"HighScore", form.HighScore},
       {"ConquerorCount", form.ConquerorCount},
       {"PerfectCount", form.PerfectCount},

@@ -16,8 +16,8 @@ std::string CheckSettableField(std::string_view name, double value);
 void SetField(TForm1& form, std::string_view name, double value);
 
 // Every game-state field by its name; references as sprite ids or null.
-nlohmann::json GameStateJson(const TForm1& form);
+nlohmann::ordered_json GameStateJson(const TForm1& form);
 // The form's counters, flags, caption, timer and references.
-nlohmann::json FormJson(const TForm1& form);
+nlohmann::ordered_json FormJson(const TForm1& form);
 
 }  // namespace zephyrion

@@ -130,20 +130,20 @@ int Main(int argc, char** argv) {
       {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
        .seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)))});
   TForm1& form = sim.Form();
-  nlohmann::json pendingEvents = nlohmann::json::array();
+  nlohmann::ordered_json pendingEvents = nlohmann::ordered_json::array();
   auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {
     for (auto& e : EventsJson(sim.Host().TakeEvents()))
       pendingEvents.push_back(std::move(e));
     if (!trace.is_open() || (tick % args.traceEvery != 0 && !force)) return;
-    nlohmann::json line = {{"tick", tick},
-                           {"lag", lag},
-                           {"ran", ran},
-                           {"state", GameStateJson(form)},
-                           {"form", FormJson(form)},
-                           {"sprites", SpritesJson(form.DXSpriteEngine)},
-                           {"events", std::move(pendingEvents)}};
+    nlohmann::ordered_json line = {{"tick", tick},
+                                   {"lag", lag},
+                                   {"ran", ran},
+                                   {"state", GameStateJson(form)},
+                                   {"form", FormJson(form)},
+                                   {"sprites", SpritesJson(form.DXSpriteEngine)},
+                                   {"events", std::move(pendingEvents)}};
     trace << line.dump() << '\n';
-    pendingEvents = nlohmann::json::array();
+    pendingEvents = nlohmann::ordered_json::array();
   };
 
   if (form.LoadFailed) {

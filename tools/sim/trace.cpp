@@ -6,10 +6,10 @@
 namespace zephyrion {
 namespace {
 
-void AddSprite(nlohmann::json& out, const TSprite& sprite) {
+void AddSprite(nlohmann::ordered_json& out, const TSprite& sprite) {
   const auto* image = dynamic_cast<const TImageSprite*>(&sprite);
   const auto* ex = dynamic_cast<const TImageSpriteEx*>(&sprite);
-  nlohmann::json entry = {
+  nlohmann::ordered_json entry = {
       {"id", sprite.Id()},
       {"parent", sprite.Parent() ? sprite.Parent()->Id() : 0},
       {"class", sprite.ClassName()},
@@ -22,10 +22,10 @@ void AddSprite(nlohmann::json& out, const TSprite& sprite) {
       {"visible", sprite.Visible},
       {"movable", sprite.Movable},
       {"dead", sprite.Dead()},
-      {"image",
-       image && image->Image ? nlohmann::json(image->Image->Name()) : nlohmann::json(nullptr)},
-      {"frame", image ? nlohmann::json(image->FramePos) : nlohmann::json(nullptr)},
-      {"alpha", ex ? nlohmann::json(ex->Alpha) : nlohmann::json(nullptr)},
+      {"image", image && image->Image ? nlohmann::ordered_json(image->Image->Name())
+                                      : nlohmann::ordered_json(nullptr)},
+      {"frame", image ? nlohmann::ordered_json(image->FramePos) : nlohmann::ordered_json(nullptr)},
+      {"alpha", ex ? nlohmann::ordered_json(ex->Alpha) : nlohmann::ordered_json(nullptr)},
   };
   out.push_back(std::move(entry));
   for (int i = 0; i < sprite.Count(); ++i)
@@ -54,15 +54,15 @@ const char* KindName(HostEvent::Kind kind) {
 
 }  // namespace
 
-nlohmann::json SpritesJson(const TSpriteEngine& engine) {
-  nlohmann::json sprites = nlohmann::json::array();
+nlohmann::ordered_json SpritesJson(const TSpriteEngine& engine) {
+  nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
   for (int i = 0; i < engine.Count(); ++i)
     AddSprite(sprites, *engine.Child(i));
   return sprites;
 }
 
-nlohmann::json EventJson(const HostEvent& event) {
-  nlohmann::json json = {{"type", KindName(event.kind)}};
+nlohmann::ordered_json EventJson(const HostEvent& event) {
+  nlohmann::ordered_json json = {{"type", KindName(event.kind)}};
   switch (event.kind) {
     case HostEvent::Kind::Sound:
       json["name"] = event.name;
@@ -90,8 +90,8 @@ nlohmann::json EventJson(const HostEvent& event) {
   return json;
 }
 
-nlohmann::json EventsJson(const std::vector<HostEvent>& events) {
-  nlohmann::json out = nlohmann::json::array();
+nlohmann::ordered_json EventsJson(const std::vector<HostEvent>& events) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
   for (const HostEvent& e : events)
     out.push_back(EventJson(e));
   return out;

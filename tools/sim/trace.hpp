@@ -12,8 +12,8 @@ class TSpriteEngine;
 
 // Every sprite below the root in tree order: parents before their children, children in
 // creation order.
-nlohmann::json SpritesJson(const TSpriteEngine& engine);
-nlohmann::json EventJson(const HostEvent& event);
-nlohmann::json EventsJson(const std::vector<HostEvent>& events);
+nlohmann::ordered_json SpritesJson(const TSpriteEngine& engine);
+nlohmann::ordered_json EventJson(const HostEvent& event);
+nlohmann::ordered_json EventsJson(const std::vector<HostEvent>& events);
 
 }  // namespace zephyrion
