@@ -25,6 +25,10 @@ class GameTest : public ::testing::Test {
       : sim_(std::make_unique<Simulation>(
             SimulationOptions{.dataDir = DataDir(), .seed = seed, .soundDevice = soundDevice})) {}
 
+  void SetUp() override {
+    ASSERT_FALSE(Form().LoadFailed) << "the game's files are not in " << DataDir();
+  }
+
   Simulation& Sim() { return *sim_; }
   TForm1& Form() { return sim_->Form(); }
   GameState& State() { return sim_->Form().State; }
@@ -32,7 +36,11 @@ class GameTest : public ::testing::Test {
   HeadlessHost& Host() { return sim_->Host(); }
 
   // Runs `count` frame slots holding those states.
-  void Tick(int64_t count = 1, InputStates held = {}) { sim_->Run(count, {.held = held}); }
+  void Tick(int64_t count = 1, InputStates held = {}) {
+    SlotInput input;
+    input.held = held;
+    sim_->Run(count, input);
+  }
   void Hold(InputState state, int64_t count = 1) {
     InputStates held;
     held.Set(state);

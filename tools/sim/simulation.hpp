@@ -24,9 +24,9 @@ struct SimulationOptions {
 
 // What the devices read in one frame slot.
 struct SlotInput {
-  InputStates held;
-  JoystickPosition joystick;
-  std::optional<int32_t> lag;  // else 17, 17, 16 repeating (60 Hz)
+  InputStates held{};
+  JoystickPosition joystick{};
+  std::optional<int32_t> lag{};  // else 17, 17, 16 repeating (60 Hz)
 };
 
 class Simulation {

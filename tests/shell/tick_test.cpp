@@ -1,0 +1,149 @@
+// The frame tick: pause and resume, errors inside a tick, life icons, and the loading
+// of the game's files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/lookup_error.hpp"
+#include "platform/surface.hpp"
+#include "tests/shell/events.hpp"
+#include "tests/support/game_fixture.hpp"
+#include "world/player.hpp"
+
+namespace zephyrion {
+namespace {
+
+using testing::Count;
+using testing::HasText;
+using Kind = HostEvent::Kind;
+
+class TickTest : public testing::GameTest {};
+
+TEST_F(TickTest, TabPausesAfterMovingThatTickAndAClickResumes) {
+  Start(1);
+  Hold(Button(10));
+  TPlayer* ship = Form().PlayerRef.get();
+  Host().TakeEvents();
+  Tick();  // the pausing tick still moves the game and shows "PAUSE" over its picture
+  EXPECT_FALSE(Form().DXTimer.Enabled());
+  EXPECT_EQ(Host().Caption(), "PAUSE");
+  EXPECT_TRUE(HasText(Host().TakeEvents(), "PAUSE", 170, 200));
+  const double alpha = ship->Alpha;
+  EXPECT_FALSE(Sim().Step()) << "no tick comes while paused";
+  EXPECT_EQ(ship->Alpha, alpha);
+  Host().Click();
+  EXPECT_EQ(Host().Caption(), "Zephyrion");
+  EXPECT_TRUE(Sim().Step());
+}
+
+TEST_F(TickTest, TabStillHeldAtTheResumePausesAgain) {
+  Start(1);
+  Hold(Button(10), 2);  // the second tick pauses; its input still holds Tab
+  Host().Click();
+  Tick();
+  EXPECT_FALSE(Form().DXTimer.Enabled());
+}
+
+TEST_F(TickTest, AClickWhileRunningChangesNothing) {
+  Start(1);
+  Host().Click();
+  EXPECT_EQ(Host().Caption(), "Zephyrion");
+  EXPECT_TRUE(Sim().Step());
+}
+
+TEST_F(TickTest, FocusLossStopsTicksAndAPauseOutlastsIt) {
+  Start(1);
+  Host().SetFocus(false);
+  EXPECT_FALSE(Sim().Step());
+  Host().SetFocus(true);
+  EXPECT_TRUE(Sim().Step());
+  Hold(Button(10));
+  Tick();
+  Host().SetFocus(false);
+  Host().SetFocus(true);
+  EXPECT_FALSE(Sim().Step()) << "coming back does not restart a paused game";
+}
+
+// A sprite whose every move fails as a missing image would.
+struct Broken : TSprite {
+  using TSprite::TSprite;
+  void OnMove(int32_t) override { throw LookupError("画像 'Nothing' が見つかりません"); }
+};
+
+TEST_F(TickTest, AnErrorEndsItsTickAndIsReportedOnceWhileItLasts) {
+  Start(1);
+  Spawn<Broken>(&Engine());
+  Host().TakeEvents();
+  Tick(30);
+  const auto events = Host().TakeEvents();
+  EXPECT_EQ(Count(events, Kind::Error, "画像 'Nothing' が見つかりません"), 1);
+  EXPECT_EQ(Count(events, Kind::Text, "SCORE:0"), 0) << "the rest of each failing tick is skipped";
+}
+
+TEST_F(TickTest, LifeIconsShowForOneToFiveShips) {
+  Start(1);
+  const TPictureCollectionItem& icon = Form().DXImageList1.ImageAt(2);
+  auto iconsDrawn = [&] {
+    int drawn = 0;
+    for (int i = 0; i < 5; ++i) {
+      bool any = false;
+      for (int x = 0; x < icon.ItemWidth() && !any; ++x) {
+        for (int y = 0; y < icon.ItemHeight() && !any; ++y) {
+          any = !(Form().DXDraw.BackSurface().PixelAt(25 * i + x, 478 - 18 + y) == Rgb{0, 0, 0});
+        }
+      }
+      drawn += any;
+    }
+    return drawn;
+  };
+  for (int lives : {5, 1, 0, -1, 6}) {
+    State().Lives = static_cast<int8_t>(lives);
+    Tick();
+    EXPECT_EQ(iconsDrawn(), lives >= 1 && lives <= 5 ? lives : 0) << lives;
+  }
+}
+
+// The Data folder, copied so that one file can be taken away or spoilt.
+class LoadFailureTest : public ::testing::Test {
+ protected:
+  LoadFailureTest()
+      : dir_(std::filesystem::temp_directory_path() / ("data-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::copy(testing::DataDir(), dir_);
+  }
+  ~LoadFailureTest() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(LoadFailureTest, AMissingOrSpoiltFileShowsOneMessageAndCloses) {
+  struct Case {
+    const char* file;
+    bool remove;
+    int imagesLoaded;
+  };
+  for (const Case& c : {Case{"BGM1.mp3", true, 0}, Case{"Sounds.dxw", true, 6},
+                        Case{"Images2.dxg", false, 1}, Case{"BGM3.mp3", false, 0}}) {
+    std::filesystem::copy(testing::DataDir(), dir_,
+                          std::filesystem::copy_options::overwrite_existing |
+                              std::filesystem::copy_options::recursive);
+    if (c.remove) {
+      std::filesystem::remove(dir_ / c.file);
+    } else {
+      WriteFileBytes(dir_ / c.file, std::vector<uint8_t>{1, 2, 3, 4});
+    }
+    Simulation sim({.dataDir = dir_});
+    TForm1& form = sim.Form();
+    EXPECT_TRUE(form.LoadFailed) << c.file;
+    const auto events = sim.Host().TakeEvents();
+    EXPECT_EQ(Count(events, Kind::Message, "データの読み込みに失敗しました。"), 1) << c.file;
+    EXPECT_EQ(Count(events, Kind::Close), 1) << c.file << ": closed when the window became active";
+    const int loaded = (form.DXImageList1.Count() > 0) + (form.DXImageList2.Count() > 0) +
+                       (form.DXImageList3.Count() > 0) + (form.lasttr.Count() > 0) +
+                       (form.LastImageList.Count() > 0) + (form.SystemImageList.Count() > 0);
+    EXPECT_EQ(loaded, c.imagesLoaded) << c.file;
+    EXPECT_FALSE(sim.Step()) << "no tick touches what failed to load";
+  }
+}
+
+}  // namespace
+}  // namespace zephyrion
