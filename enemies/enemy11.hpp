@@ -1,0 +1,24 @@
+// A diver: it plunges in above the top at a random column and slows to a stop about
+// 125 px down, taking shots on its armour; then it turns, reappears at the bottom edge
+// behind the ship and climbs out, now so frail that one shot destroys it unscored.
+#pragma once
+
+#include "world/enemy_base.hpp"
+
+namespace zephyrion {
+
+class TEnemy11 : public TEnemyBase {
+ public:
+  explicit TEnemy11(TSprite* parent);
+
+  void OnMove(int32_t elapsedMs) override;
+  void OnCollide(TSprite& other, bool& done) override;
+
+  int32_t HitCount = 0;
+  double DirY = 0;  // speed factor; positive while diving
+
+ private:
+  void Turn();
+};
+
+}  // namespace zephyrion
