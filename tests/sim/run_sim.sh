@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The simulator as a program: its summary line, its trace, a screenshot, a script error
+# and a load failure, each with its exit status.
+set -euo pipefail
+sim=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+printf 'hold 3-4 Button1\n' >"$work/start.txt"
+out=$("$sim" --data "$data" --seed 7 --ticks 120 --input "$work/start.txt" \
+  --trace "$work/trace.jsonl" --trace-every 50 --screenshot 100:"$work/shot.png")
+[[ "$out" == "ticks=120 score="*" stage=0 playing=true sprites="* ]] || fail "summary: $out"
+[[ $(wc -l <"$work/trace.jsonl") -eq 3 ]] || fail "ticks 50, 100 and the last are traced"
+head -c 40 "$work/trace.jsonl" | grep -q '^{"tick":50,"lag":' || fail "trace line starts with tick and lag"
+grep -q '"type":"music","player":"BGM1","op":"play"' "$work/trace.jsonl" || fail "events of untraced ticks are carried"
+[[ $(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "screenshot is a PNG"
+
+printf 'hold 1 Up\nhold 2 Sideways\n' >"$work/bad.txt"
+set +e
+err=$("$sim" --data "$data" --input "$work/bad.txt" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 2 ]] || fail "a malformed script exits 2, not $status"
+[[ "$err" == *"line 2"*"'Sideways' is no input state"* ]] || fail "error names the line: $err"
+
+printf 'hold 2 Button3\n' | "$sim" --data "$data" --input - --ticks 50 | grep -q '^ticks=2 ' \
+  || fail "Esc on the title ends the run at once"
+
+mkdir "$work/broken" && cp -r "$data"/. "$work/broken" && rm "$work/broken/Sounds.dxw"
+set +e
+"$sim" --data "$work/broken" --ticks 10 >/dev/null 2>&1; status=$?
+set -e
+[[ $status -eq 1 ]] || fail "a load failure exits 1, not $status"
+echo "simulator: all checks passed"
