@@ -35,7 +35,7 @@ TEST(Generator, WritesTheSameBytesEveryRun) {
     EXPECT_EQ(ReadFileBytes(second / name), built) << name;
     ++files;
   }
-  EXPECT_GE(files, 6);
+  EXPECT_EQ(files, 10);
   fs::remove_all(first);
   fs::remove_all(second);
 }

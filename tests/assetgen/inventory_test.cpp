@@ -26,8 +26,10 @@ struct Box {
   }
 };
 
-TEST(DataFolder, HoldsTheSixImageLists) {
-  for (std::string_view file : kImageFiles) {
+TEST(DataFolder, HoldsTheTenFilesTheGameLoads) {
+  for (const char* file :
+       {"BGM1.mp3", "BGM2.mp3", "BGM3.mp3", "Images1.dxg", "Images2.dxg", "Images3.dxg", "tr.dxg",
+        "ImagesLast.dxg", "ImagesSys.dxg", "Sounds.dxw"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() / file)) << file;
   }
 }

@@ -37,59 +37,84 @@ void DrawCell(cairo_t* cr) {
   Lamp(cr, 23.5, 19, 1.2, Hex(0xffe070));
 }
 
-// The second boss: a carrier as wide as the playfield. Its minions drop from the long
-// hangar slit along its underside (from y 70).
+// The second boss: a carrier as wide as the playfield. Its minions drop from the hangar along
+// its underside (from y 70), between struts placed clear of the drop points x = 48 i.
 void DrawCarrier(cairo_t* cr) {
   const Colour yellow = Hex(0xffd23f);
-  for (double x : {96.0, 160.0, 232.0, 296.0})
-    Flame(cr, x, 4, 10, 6, -1, Hex(0xffb040));
-  FillHull(cr,
-           Mirrored(196, {{0, 0},
-                          {50, 3},
-                          {130, 10},
-                          {178, 18},
-                          {196, 30},
-                          {196, 80},
-                          {188, 91},
-                          {150, 95},
-                          {0, 96}}),
-           Material(Hex(0x7c7a58)));
-  FillHull(cr, Mirrored(196, {{0, 6}, {22, 9}, {30, 34}, {0, 40}}), Material(Hex(0x5a5a40)));
-  Lamp(cr, 196, 24, 4, yellow);
-  for (int i = 1; i <= 7; ++i) {
-    const double x = 48 * i + 8;
-    StrokeLine(cr, x, 36, x, 62, 1.0, Hex(0x3a3a28));
-    Lamp(cr, x, 58, 1.4, yellow);
+  const Tones hull = Material(Hex(0x6e6c4e), 0.28);
+  for (double x : {100.0, 150.0, 242.0, 292.0})
+    Flame(cr, x, 9, 10, 8, -1, Hex(0xffb040));
+  const Outline body = Mirrored(196, {{0, 0},
+                                      {30, 2},
+                                      {60, 10},
+                                      {120, 14},
+                                      {150, 8},
+                                      {176, 10},
+                                      {196, 22},
+                                      {196, 58},
+                                      {190, 64},
+                                      {192, 92},
+                                      {180, 96},
+                                      {120, 92},
+                                      {60, 96},
+                                      {0, 94}});
+  FillHull(cr, body, hull);
+  Plating(cr, body, 48, 18, hull);
+  Hatch(cr, 4, 64, 384, 27, yellow);
+  for (int i = 0; i < 8; ++i) {
+    const double x = 48 * i + 30;
+    FillHull(cr, {{x, 64}, {x + 4, 64}, {x + 4, 91}, {x, 91}}, Material(Hex(0x8a8860), 0.3));
+    for (double y = 67; y < 90; y += 6)
+      StrokeLine(cr, x, y, x + 4, y + 3, 1.2, Hex(0xffc020, 0.8));
   }
-  Hatch(cr, 6, 66, 380, 24, yellow);
-  for (double x : {30.0, 362.0})
-    FillSphere(cr, x, 40, 9, Material(Hex(0x9a9870)));
+  const Outline deck = Mirrored(196, {{0, 4}, {40, 8}, {54, 30}, {42, 52}, {0, 56}});
+  const Tones deckTones = Material(Hex(0x5a5a40), 0.3);
+  FillHull(cr, deck, deckTones);
+  Plating(cr, deck, 27, 13, deckTones);
+  for (double x = 172; x <= 220; x += 8)
+    Lamp(cr, x, 20, 1.1, yellow);
+  Lamp(cr, 196, 40, 4, yellow);
+  for (double x : {40.0, 352.0}) {
+    StrokeLine(cr, x, 40, x, 58, 4, Hex(0x2e2e22));
+    FillSphere(cr, x, 38, 11, Material(Hex(0x8a8866), 0.35));
+    Lamp(cr, x, 38, 2.2, yellow);
+  }
+  for (double x : {14.0, 378.0})
+    Lamp(cr, x, 30, 1.6, Hex(0xff5030));
 }
 
 // The third boss: a battleship with twelve hangar bays. Each row of darts launches from
 // them at x = 33 i, y 50.
 void DrawBattleship(cairo_t* cr) {
   const Colour orange = Hex(0xff8a1c);
-  FillHull(cr,
-           Mirrored(193.5, {{0, 0},
-                            {60, 2},
-                            {150, 8},
-                            {185, 16},
-                            {193.5, 30},
-                            {193.5, 72},
-                            {180, 82},
-                            {120, 84},
-                            {0, 84}}),
-           Material(Hex(0x6a7080)));
-  FillHull(cr, Mirrored(193.5, {{0, 4}, {30, 8}, {38, 30}, {0, 36}}), Material(Hex(0x8a90a0)));
-  Lamp(cr, 193.5, 20, 3.5, orange);
-  for (double x : {60.0, 120.0, 267.0, 327.0}) {
-    FillSphere(cr, x, 26, 7, Material(Hex(0x8a90a0)));
-    StrokeLine(cr, x, 26, x, 38, 3, Hex(0x3a3e48));
-  }
+  const Tones hull = Material(Hex(0x5e6474), 0.3);
+  const Outline body = Mirrored(193.5, {{0, 0},
+                                        {40, 3},
+                                        {80, 2},
+                                        {130, 8},
+                                        {170, 12},
+                                        {193.5, 26},
+                                        {193.5, 70},
+                                        {186, 80},
+                                        {140, 84},
+                                        {0, 84}});
+  FillHull(cr, body, hull);
+  Plating(cr, body, 33, 15, hull);
   for (int i = 0; i < 12; ++i) {
-    Hatch(cr, 33 * i - 1, 47, 26, 30, orange);
-    Lamp(cr, 33 * i + 12, 44, 1.2, orange);
+    Hatch(cr, 33 * i - 1, 47, 26, 31, orange);
+    Lamp(cr, 33 * i + 12, 43.5, 1.1, orange);
+  }
+  const Outline tower = Mirrored(193.5, {{0, 2}, {26, 6}, {34, 22}, {30, 38}, {0, 42}});
+  const Tones towerTones = Material(Hex(0x7a8090), 0.35);
+  FillHull(cr, tower, towerTones);
+  Plating(cr, tower, 17, 10, towerTones);
+  for (double x = 177.5; x <= 209.5; x += 8)
+    Lamp(cr, x, 14, 1.0, orange);
+  Lamp(cr, 193.5, 28, 3, orange);
+  for (double x : {50.0, 110.0, 277.0, 337.0}) {
+    StrokeLine(cr, x, 22, x, 36, 3.5, Hex(0x2a2e38));
+    FillSphere(cr, x, 20, 8, Material(Hex(0x8a90a0), 0.35));
+    Lamp(cr, x, 20, 1.4, orange);
   }
 }
 

@@ -58,8 +58,8 @@ void SetColour(cairo_t* cr, Colour c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-Tones Material(Colour base) {
-  return {Mix(base, kWhite, 0.45), base, Mix(base, kBlack, 0.62)};
+Tones Material(Colour base, double shine) {
+  return {Mix(base, kWhite, shine), base, Mix(base, kBlack, 0.62)};
 }
 
 Outline Mirrored(double axis, const Outline& rightHalf) {
@@ -228,6 +228,27 @@ void Flame(cairo_t* cr, double cx, double y, double width, double length, int dy
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(fade);
+}
+
+void Plating(cairo_t* cr, const Outline& shape, double panelWidth, double panelHeight,
+             const Tones& tones) {
+  const Box b = Bounds(shape);
+  const Colour groove = WithAlpha(tones.shadow, 0.75);
+  const Colour lit = WithAlpha(Mix(tones.light, kWhite, 0.2), 0.35);
+  cairo_save(cr);
+  TracePath(cr, shape);
+  cairo_clip(cr);
+  int row = 0;
+  for (double y = b.y0 + panelHeight; y < b.y1; y += panelHeight, ++row) {
+    StrokeLine(cr, b.x0, y, b.x1, y, 1.0, groove);
+    StrokeLine(cr, b.x0, y + 1, b.x1, y + 1, 1.0, lit);
+    const double offset = row % 2 == 0 ? 0 : panelWidth / 2;
+    for (double x = b.x0 + offset + panelWidth; x < b.x1; x += panelWidth) {
+      StrokeLine(cr, x, y - panelHeight + 1.5, x, y - 0.5, 1.0, groove);
+      StrokeLine(cr, x + 1, y - panelHeight + 1.5, x + 1, y - 0.5, 1.0, lit);
+    }
+  }
+  cairo_restore(cr);
 }
 
 void Hatch(cairo_t* cr, double x, double y, double w, double h, Colour light) {

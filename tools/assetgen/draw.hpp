@@ -29,7 +29,8 @@ inline constexpr Colour kBlack = Hex(0x000000);
 struct Tones {
   Colour light, base, shadow;
 };
-Tones Material(Colour base);
+// shine: how far the lit side goes towards white; large hulls take less, or they wash out.
+Tones Material(Colour base, double shine = 0.45);
 
 struct Point {
   double x, y;
@@ -70,6 +71,10 @@ void Lamp(cairo_t* cr, double cx, double cy, double radius, Colour c);
 void Orb(cairo_t* cr, double cx, double cy, double radius, Colour ring);
 // An exhaust flame from (cx, y) along direction dy (+1 down, -1 up).
 void Flame(cairo_t* cr, double cx, double y, double width, double length, int dy, Colour c);
+// Armour plating on a hull: staggered panel seams, grooves lit from the upper left, clipped to
+// the shape.
+void Plating(cairo_t* cr, const Outline& shape, double panelWidth, double panelHeight,
+             const Tones& tones);
 // A dark recessed opening in a hull, lit from inside at its far edge.
 void Hatch(cairo_t* cr, double x, double y, double w, double h, Colour light);
 

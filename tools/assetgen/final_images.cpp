@@ -112,27 +112,34 @@ void DrawMaskCore(cairo_t* cr, int pattern) {
     DrawMaskFace(cr, axis, pattern);
     return;
   }
-  const double apart = pattern == 2 ? 9 : 26;
-  Glow(cr, axis, 60, 40 + 20 * (pattern - 2), WithAlpha(Hex(0xffd0e0), 0.8));
+  const double apart = pattern == 2 ? 7 : 20;
+  const double tilt = pattern == 2 ? 0.06 : 0.3;
+  Glow(cr, axis, 60, 30 + 26 * (pattern - 2), WithAlpha(Hex(0xff6a8a), 0.9));
   for (int side : {-1, 1}) {
     cairo_save(cr);
+    cairo_translate(cr, axis + side * apart, 60 + (pattern - 2) * 8);
+    cairo_rotate(cr, side * tilt);
+    cairo_translate(cr, -axis, -60);
     cairo_rectangle(cr, side < 0 ? 0 : axis, 0, axis, kMaskHeight);
     cairo_clip(cr);
-    cairo_translate(cr, side * apart, pattern == 2 ? 0 : 10);
     if (pattern == 3) {
-      cairo_translate(cr, axis, 60);
-      cairo_rotate(cr, side * 0.35);
-      cairo_translate(cr, -axis, -60);
+      cairo_push_group(cr);
+      DrawMaskFace(cr, axis, 1);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 0.55);
+    } else {
+      DrawMaskFace(cr, axis, 1);
     }
-    DrawMaskFace(cr, axis, 0);
     cairo_restore(cr);
   }
+  GlowEllipse(cr, axis, 60, 8 + 10 * (pattern - 2), 44, WithAlpha(Hex(0xffe0e8), 0.9));
   if (pattern == 3) {
-    FillEllipse(cr, axis, 60, 16, 40, Hex(0xfff0f4, 0.9));
     Scatter scatter(3);
-    for (int shard = 0; shard < 10; ++shard) {
-      const double x = scatter.Between(10, kMaskWidth - 10), y = scatter.Between(8, 112);
-      FillHull(cr, {{x, y - 4}, {x + 4, y + 2}, {x - 3, y + 3}}, {Hex(0x5a2a6a), kVoidEdge, kVoid});
+    for (int shard = 0; shard < 12; ++shard) {
+      const double a = scatter.Between(0, 2 * kPi), d = scatter.Between(18, 56);
+      const double x = axis + d * std::cos(a), y = 60 + d * 0.9 * std::sin(a);
+      FillHull(cr, {{x, y - 4}, {x + 4, y + 2}, {x - 3, y + 3}}, {Hex(0x8a4a9a), kVoidEdge, kVoid});
+      Glow(cr, x, y, 3, WithAlpha(kCrimson, 0.6));
     }
   }
 }

@@ -34,19 +34,20 @@ void DrawEye(cairo_t* cr, double cx, double cy, double r, Colour iris) {
 // 200 just above its lower edge.
 void DrawBoss4Core(cairo_t* cr) {
   const double axis = kBoss4CoreWidth / 2.0;
-  FillHull(
-      cr,
-      Mirrored(
-          axis,
-          {{0, 0}, {60, 2}, {120, 12}, {137, 30}, {137, 126}, {120, 158}, {80, 172}, {0, 176}}),
-      Material(kFortressSteel));
-  FillHull(cr, Mirrored(axis, {{0, 18}, {62, 26}, {70, 80}, {56, 128}, {0, 140}}),
-           Material(Hex(0x46526a)));
+  const Tones hull = Material(kFortressSteel, 0.3);
+  const Outline body = Mirrored(
+      axis, {{0, 0}, {60, 2}, {120, 12}, {137, 30}, {137, 126}, {120, 158}, {80, 172}, {0, 176}});
+  FillHull(cr, body, hull);
+  Plating(cr, body, 34, 22, hull);
+  const Tones inner = Material(Hex(0x46526a), 0.3);
+  const Outline plate = Mirrored(axis, {{0, 18}, {62, 26}, {70, 80}, {56, 128}, {0, 140}});
+  FillHull(cr, plate, inner);
+  Plating(cr, plate, 28, 28, inner);
   for (double x : {50.0, 200.0}) {
     Hatch(cr, x - 2, 150, 28, 16, kFortressRed);
     Lamp(cr, x + 12, 146, 1.5, kFortressRed);
   }
-  FillSphere(cr, axis, 78, 44, Material(Hex(0x3a4256)));
+  FillSphere(cr, axis, 78, 44, Material(Hex(0x3a4256), 0.3));
   Glow(cr, axis, 78, 40, WithAlpha(kFortressRed, 0.8));
   FillSphere(cr, axis, 78, 26, Material(kFortressRed));
   Lamp(cr, axis, 78, 8, Hex(0xffb0a0));
@@ -55,52 +56,73 @@ void DrawBoss4Core(cairo_t* cr) {
     StrokeLine(cr, axis + 30 * std::cos(a), 78 + 30 * std::sin(a), axis + 42 * std::cos(a),
                78 + 42 * std::sin(a), 3, Hex(0x7a88a4));
   }
-  for (double x : {20.0, kBoss4CoreWidth - 20.0})
-    Lamp(cr, x, 40, 2, kFortressRed);
+  for (double x : {20.0, kBoss4CoreWidth - 20.0}) {
+    FillSphere(cr, x, 44, 10, Material(Hex(0x6a7a98), 0.35));
+    Lamp(cr, x, 44, 2, kFortressRed);
+  }
 }
 
 // A side pod of the fourth boss. Its drones (TEnemy04) leave from its inner side at y 90.
 void DrawBoss4Pod(cairo_t* cr, bool leftPod) {
   const Outline pod = {{10, 0},   {46, 0},   {54, 12}, {54, 92},
                        {46, 104}, {10, 104}, {2, 92},  {2, 12}};
-  FillHull(cr, pod, Material(Hex(0xa8343a)));
-  FillHull(cr, {{12, 10}, {44, 10}, {46, 60}, {10, 60}}, Material(kFortressSteel));
+  const Tones armour = Material(Hex(0xa8343a), 0.35);
+  FillHull(cr, pod, armour);
+  Plating(cr, pod, 26, 16, armour);
+  FillHull(cr, {{12, 10}, {44, 10}, {46, 60}, {10, 60}}, Material(kFortressSteel, 0.3));
   Lamp(cr, 28, 35, 6, Hex(0xffd23f));
   const double inner = leftPod ? 44 : 0;
   Hatch(cr, inner, 84, 12, 18, Hex(0xffd23f));
-  for (double y : {70.0, 78.0})
-    StrokeLine(cr, 10, y, 46, y, 1.2, Hex(0x5a1a1e));
 }
 
-// The fifth boss: a gun fortress that fills most of the playfield. Four cannons along its
-// lower edge fire the aimed shots; the great eye is the core that breaks free as its second
-// phase.
+// The fifth boss: a gun fortress that fills most of the playfield: a keel holding the great
+// eye between two gun towers. The four cannons at the towers' feet fire the aimed shots; the
+// eye is the core that breaks free as the second phase.
 void DrawBoss5Fortress(cairo_t* cr) {
   const double axis = 165;
-  FillHull(
-      cr,
-      Mirrored(
-          axis,
-          {{0, 0}, {80, 3}, {150, 16}, {165, 40}, {165, 292}, {156, 302}, {110, 298}, {0, 290}}),
-      Material(kGunViolet));
-  FillHull(cr, Mirrored(axis, {{0, 30}, {70, 40}, {95, 110}, {80, 230}, {0, 250}}),
-           Material(Hex(0x3a2e56)));
-  for (double y = 60; y < 280; y += 28) {
-    StrokeLine(cr, 14, y, 60, y + 6, 1.2, Hex(0x2a2040));
-    StrokeLine(cr, 316, y, 270, y + 6, 1.2, Hex(0x2a2040));
+  const Tones hull = Material(kGunViolet, 0.3);
+  const Outline body = Mirrored(axis, {{0, 0},
+                                       {60, 4},
+                                       {120, 14},
+                                       {150, 30},
+                                       {165, 60},
+                                       {165, 292},
+                                       {158, 302},
+                                       {118, 302},
+                                       {110, 292},
+                                       {108, 232},
+                                       {84, 214},
+                                       {72, 262},
+                                       {40, 286},
+                                       {0, 294}});
+  FillHull(cr, body, hull);
+  Plating(cr, body, 30, 24, hull);
+  const Tones towerTones = Material(Hex(0x5a4a7e), 0.32);
+  for (int side : {-1, 1}) {
+    const Outline tower = {{axis + side * 112.0, 70},
+                           {axis + side * 160.0, 84},
+                           {axis + side * 160.0, 288},
+                           {axis + side * 114.0, 288}};
+    FillHull(cr, tower, towerTones);
+    Plating(cr, tower, 24, 16, towerTones);
+    for (double y = 100; y < 280; y += 36)
+      Lamp(cr, axis + side * 136.0, y, 1.4, kGunPink);
   }
+  const Tones keelTones = Material(Hex(0x3a2e56), 0.3);
+  const Outline keel =
+      Mirrored(axis, {{0, 30}, {66, 42}, {92, 100}, {80, 200}, {50, 250}, {0, 262}});
+  FillHull(cr, keel, keelTones);
+  Plating(cr, keel, 33, 30, keelTones);
   for (double x : kMuzzleX) {
     const double cx = x + kShotSize / 2;
-    FillHull(cr, {{cx - 8, 250}, {cx + 8, 250}, {cx + 6, kMuzzleRow + 3}, {cx - 6, kMuzzleRow + 3}},
-             Material(Hex(0x6a5a8a)));
+    FillHull(cr, {{cx - 8, 268}, {cx + 8, 268}, {cx + 6, kMuzzleRow + 3}, {cx - 6, kMuzzleRow + 3}},
+             Material(Hex(0x6a5a8a), 0.35));
     FillRect(cr, cx - 3, kMuzzleRow - 4, 6, 7, Hex(0x1a1024));
     Glow(cr, cx, kMuzzleRow + 4, 9, WithAlpha(kGunPink, 0.7));
   }
-  for (double x : {40.0, 290.0})
-    DrawEye(cr, x, 160, 12, kGunPink);
-  DrawEye(cr, axis, 150, 48, kGunPink);
-  for (double y : {60.0, 240.0})
-    Lamp(cr, axis, y, 3, kGunPink);
+  DrawEye(cr, axis, 140, 48, kGunPink);
+  for (double y : {52.0, 214.0, 240.0})
+    Lamp(cr, axis, y, 2.6, kGunPink);
 }
 
 // The fifth boss's second phase: the freed eye in the shards of its armour.
@@ -120,17 +142,34 @@ void DrawBoss5Core(cairo_t* cr) {
 // The sixth boss: a hive. Its mines (TEnemy13) leave through the band of vents 90 px above its
 // lower edge; the drop shot comes from the great cannon at the bottom centre.
 void DrawBoss6Hive(cairo_t* cr) {
-  FillHull(cr,
-           Mirrored(128, {{0, 0},
-                          {50, 2},
-                          {100, 10},
-                          {126, 30},
-                          {127, 100},
-                          {110, 130},
-                          {70, 150},
-                          {34, 158},
-                          {0, 160}}),
-           Material(kHiveGreen));
+  const Outline body = Mirrored(128, {{0, 0},
+                                      {50, 2},
+                                      {100, 10},
+                                      {126, 30},
+                                      {127, 100},
+                                      {110, 130},
+                                      {70, 150},
+                                      {34, 158},
+                                      {0, 160}});
+  FillHull(cr, body, Material(kHiveGreen, 0.3));
+  cairo_save(cr);
+  TracePath(cr, body);
+  cairo_clip(cr);
+  for (int rib = -4; rib <= 4; ++rib) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 128 + rib * 30, 0);
+    cairo_curve_to(cr, 128 + rib * 36, 60, 128 + rib * 30, 110, 128 + rib * 16, 160);
+    SetColour(cr, Hex(0x123a2e, 0.8));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 129.5 + rib * 30, 0);
+    cairo_curve_to(cr, 129.5 + rib * 36, 60, 129.5 + rib * 30, 110, 129.5 + rib * 16, 160);
+    SetColour(cr, Hex(0x6ab89a, 0.35));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
   for (int i = 0; i < 7; ++i) {
     const double cx = 18 + 36.7 * i;
     FillSphere(cr, cx, 36, 11, Material(Hex(0x3a7a62)));

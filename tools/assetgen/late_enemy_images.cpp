@@ -31,24 +31,27 @@ Outline Regular(int corners, double cx, double cy, double r, double turn) {
 // An armoured crawler that runs down one side edge, tread to the wall, turret aimed the way
 // its bullets fly: right and slightly up from the left edge, left and down from the right.
 void DrawEdgeRunner(cairo_t* cr, bool onLeftEdge) {
-  const double treadX = onLeftEdge ? 1 : 25;
-  FillRect(cr, treadX, 2, 6, 36, Hex(0x262a33));
-  for (double y = 4; y < 37; y += 4) {
-    FillRect(cr, treadX + 0.5, y, 5, 1.5, Hex(0x4a505c));
+  // Drawn for the left edge; the right-edge runner is its mirror image with its own barrel.
+  const auto x = [onLeftEdge](double left) { return onLeftEdge ? left : 32 - left; };
+  const double treadLeft = onLeftEdge ? 1 : 24;
+  FillRect(cr, treadLeft, 1, 7, 38, Hex(0x23262e));
+  for (double y = 2.5; y < 38; y += 4) {
+    FillRect(cr, treadLeft + 0.5, y, 6, 1.6, Hex(0x5a606c));
   }
-  const Outline body = {{7, 4}, {25, 4}, {28, 10}, {28, 32}, {25, 38}, {7, 38}, {4, 32}, {4, 10}};
+  const Outline body = {{12, 3}, {27, 3}, {30, 9}, {30, 33}, {27, 38}, {12, 38}, {9, 33}, {9, 9}};
   FillHull(cr, onLeftEdge ? body : Flipped(body, 16), Material(kGunmetal));
-  for (double y : {9.0, 27.0}) {
-    FillHull(cr, {{9, y}, {23, y}, {24, y + 3}, {8, y + 3}}, Material(kGold));
+  for (double y : {7.0, 30.0}) {
+    const Outline plate = {{12, y}, {27, y}, {28, y + 3}, {11, y + 3}};
+    FillHull(cr, onLeftEdge ? plate : Flipped(plate, 16), Material(kGold));
   }
+  const double cx = x(19.5), cy = 20;
   const double barrel = onLeftEdge ? std::atan2(-0.5, 2.0) : std::atan2(2.0, -2.0);
-  StrokeLine(cr, 16, 20, 16 + 13 * std::cos(barrel), 20 + 13 * std::sin(barrel), 4.0,
-             Hex(0x2a2e38));
-  StrokeLine(cr, 16, 20, 16 + 13 * std::cos(barrel), 20 + 13 * std::sin(barrel), 1.6,
-             Mix(kGunmetal, kWhite, 0.4));
-  FillSphere(cr, 16, 20, 6, Material(kGold));
-  Lamp(cr, 16 + 13 * std::cos(barrel), 20 + 13 * std::sin(barrel), 1.2, Hex(0xff4fc0));
-  Lamp(cr, onLeftEdge ? 24 : 8, 35, 1.0, Hex(0xff3a30));
+  const double tipX = cx + 13 * std::cos(barrel), tipY = cy + 13 * std::sin(barrel);
+  StrokeLine(cr, cx, cy, tipX, tipY, 4.0, Hex(0x2a2e38));
+  StrokeLine(cr, cx, cy, tipX, tipY, 1.6, Mix(kGunmetal, kWhite, 0.4));
+  FillSphere(cr, cx, cy, 6, Material(kGold));
+  Lamp(cr, tipX, tipY, 1.2, Hex(0xff4fc0));
+  Lamp(cr, x(26), 35, 1.0, Hex(0xff3a30));
 }
 
 // The turning diver on its way down: a steel arrowhead with a red visor.
@@ -65,8 +68,8 @@ void DrawDiver(cairo_t* cr) {
 void DrawTurnedDiver(cairo_t* cr) {
   for (double x : {9.0, 19.0})
     Flame(cr, x, 24.5, 4, 3.5, +1, Hex(0xffa040));
-  FillHull(cr, Upended(DiverShape(), 14), Material(Mix(kSteel, Hex(0x5a2a20), 0.45)));
-  Glow(cr, 14, 14, 8, Hex(0xff6a20, 0.8));
+  FillHull(cr, Upended(DiverShape(), 14), Material(Mix(kSteel, Hex(0x6a2a18), 0.5)));
+  Glow(cr, 14, 14, 10, Hex(0xff6a20, 0.9));
   StrokePath(cr, {{8, 18}, {11, 15}, {10, 12}, {13, 9}}, 1.0, Hex(0xffc060), false);
   StrokePath(cr, {{20, 19}, {17, 16}, {18.5, 13}}, 1.0, Hex(0xffc060), false);
   Lamp(cr, 14, 13, 2.4, Hex(0xff5a1a));

@@ -1,5 +1,6 @@
 // Images1.dxg: everything that belongs to the player. The player's colours are ice white and
 // azure with cyan energy; no enemy uses them.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/canvas.hpp"
@@ -85,76 +86,103 @@ void DrawShot(cairo_t* cr) {
   cairo_pattern_destroy(core);
 }
 
-// The spark where a shot stops: a white flash, then a cyan ring and sparks that fly apart
-// and fade over sixteen patterns.
+// The spark where a shot stops, over sixteen patterns (about 70 ms each): a white star, then
+// a cyan ring and sparks that fly apart and cool to blue.
 void DrawHit(cairo_t* cr, int pattern) {
-  const double t = pattern / 15.0;
-  const double fade = 1 - t;
   if (pattern < 3) {
-    const double reach = 3 + 2.2 * pattern;
-    Glow(cr, 8, 8, reach + 3, WithAlpha(kShipEnergy, 0.8));
+    const double reach = 3.5 + 2 * pattern;
+    Glow(cr, 8, 8, reach + 3, WithAlpha(kShipEnergy, 0.85));
     for (int ray = 0; ray < 4; ++ray) {
       const double a = ray * kPi / 2 + kPi / 4 * pattern;
-      StrokeLine(cr, 8, 8, 8 + reach * std::cos(a), 8 + reach * std::sin(a), 1.4, kWhite);
+      StrokeLine(cr, 8, 8, 8 + reach * std::cos(a), 8 + reach * std::sin(a), 1.5, kWhite);
     }
-    FillEllipse(cr, 8, 8, 2.5 - pattern * 0.4, 2.5 - pattern * 0.4, kWhite);
+    FillEllipse(cr, 8, 8, 2.6 - pattern * 0.4, 2.6 - pattern * 0.4, kWhite);
     return;
   }
-  const double spread = 2 + 5.5 * std::sqrt(t);
+  const double t = (pattern - 3) / 12.0;
+  const double heat = 1 - 0.75 * t;
+  const Colour spark =
+      Mix(Mix(kWhite, kShipEnergy, std::min(1.0, t * 2)), Hex(0x2a6ad0), std::max(0.0, t * 2 - 1));
+  const double spread = 3 + 4.2 * std::sqrt(t);
+  Glow(cr, 8, 8, spread + 1, WithAlpha(kShipEnergy, 0.35 * heat));
   cairo_new_path(cr);
   cairo_arc(cr, 8, 8, spread, 0, 2 * kPi);
-  SetColour(cr, WithAlpha(Mix(kWhite, kShipEnergy, t), 0.8 * fade));
-  cairo_set_line_width(cr, 1.2 * fade + 0.3);
+  SetColour(cr, WithAlpha(spark, 0.85 * heat));
+  cairo_set_line_width(cr, 1.4 * heat);
   cairo_stroke(cr);
   Scatter scatter(7);
-  for (int spark = 0; spark < 7; ++spark) {
+  for (int i = 0; i < 8; ++i) {
     const double a = scatter.Between(0, 2 * kPi);
-    const double d = spread * scatter.Between(0.6, 1.15);
-    FillEllipse(cr, 8 + d * std::cos(a), 8 + d * std::sin(a), 0.9 * fade + 0.35, 0.9 * fade + 0.35,
-                WithAlpha(Mix(kWhite, kShipEnergy, t), 0.3 + 0.7 * fade));
+    const double d = spread * scatter.Between(0.75, 1.1);
+    const double r = 0.55 + 0.6 * heat;
+    FillEllipse(cr, 8 + d * std::cos(a), 8 + d * std::sin(a), r, r, WithAlpha(spark, heat));
   }
 }
 
-// The ship's explosion over sixteen patterns: flash, fireball with the hull's pieces flying
-// out, a ring of smoke, a few last embers.
+// A ball of fire made of shaded puffs; heat 0 is white-hot and packed, 1 is a dying red that
+// has broken up into smoke.
+void DrawFireball(cairo_t* cr, double cx, double cy, double r, double heat) {
+  const Colour fire = heat < 0.5 ? Mix(Hex(0xfff6c0), Hex(0xffa020), heat * 2)
+                                 : Mix(Hex(0xffa020), Hex(0x7a2418), (heat - 0.5) * 2);
+  const double opacity = heat < 0.8 ? 1.0 : 1 - (heat - 0.8) * 3;
+  Glow(cr, cx, cy, r * 1.3, WithAlpha(fire, 0.7 * (1 - heat * 0.7)));
+  const double breakUp = std::max(0.0, heat - 0.45);
+  Scatter scatter(11);
+  for (int puff = 0; puff < 11; ++puff) {
+    const double a = scatter.Between(0, 2 * kPi);
+    const double d = r * (0.1 + 0.45 * scatter.Next()) * (1 + 1.8 * breakUp);
+    const double pr = r * scatter.Between(0.35, 0.6) * (1 - 0.75 * breakUp);
+    const Colour tone =
+        Mix(fire, Hex(0x4a2a2a), std::min(1.0, breakUp * scatter.Between(0.8, 2.2)));
+    const double px = cx + d * std::cos(a), py = cy + d * std::sin(a);
+    cairo_pattern_t* puffShade = cairo_pattern_create_radial(px, py, 0, px, py, pr);
+    const Colour hot = Mix(tone, kWhite, 0.3 * (1 - heat));
+    cairo_pattern_add_color_stop_rgba(puffShade, 0, hot.r, hot.g, hot.b, opacity);
+    cairo_pattern_add_color_stop_rgba(puffShade, 0.65, tone.r, tone.g, tone.b, opacity * 0.9);
+    cairo_pattern_add_color_stop_rgba(puffShade, 1, tone.r * 0.6, tone.g * 0.6, tone.b * 0.6, 0);
+    TraceEllipse(cr, px, py, pr, pr);
+    cairo_set_source(cr, puffShade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(puffShade);
+  }
+  if (heat < 0.6) {
+    const double core = r * 0.55 * (1 - heat / 0.6);
+    FillEllipse(cr, cx, cy, core, core, WithAlpha(Hex(0xfffbe8), 1 - heat));
+  }
+}
+
+// The ship's explosion over sixteen patterns (20 ms each): a flash, a fireball that swells to
+// fill the ship's rectangle while the hull's cyan pieces fly out, then smoke and embers.
 void DrawExplosion(cairo_t* cr, int pattern) {
-  const double t = pattern / 15.0;
   const double c = kShipSize / 2.0;
   if (pattern == 0) {
-    Glow(cr, c, c, 15, WithAlpha(kShipEnergy, 0.9));
-    FillEllipse(cr, c, c, 6, 6, kWhite);
+    Glow(cr, c, c, 16, WithAlpha(kShipEnergy, 0.9));
+    FillEllipse(cr, c, c, 8, 8, kWhite);
     return;
   }
-  if (t < 0.75) {
-    const double r = 4 + 10 * std::sqrt(t / 0.75);
-    const double heat = t / 0.75;
-    const Colour fire = heat < 0.5 ? Mix(Hex(0xfff2a0), Hex(0xff9a1a), heat * 2)
-                                   : Mix(Hex(0xff9a1a), Hex(0x8a1a10), (heat - 0.5) * 2);
-    Glow(cr, c, c, r + 2, WithAlpha(fire, 0.9 * (1 - heat * 0.6)));
-    FillEllipse(cr, c, c, r * 0.45 * (1 - heat), r * 0.45 * (1 - heat),
-                WithAlpha(Hex(0xfffbe0), 1 - heat));
-  }
-  if (t > 0.3) {
+  const double t = pattern / 15.0;
+  if (t > 0.35) {
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, 7 + 7.5 * t, 0, 2 * kPi);
-    SetColour(cr, WithAlpha(Hex(0x8c8a9a), 0.5 * (1 - t)));
-    cairo_set_line_width(cr, 3.0 * (1 - t) + 0.5);
+    cairo_arc(cr, c, c, 6 + 8.5 * t, 0, 2 * kPi);
+    SetColour(cr, WithAlpha(Hex(0x9a96a8), 0.55 * (1 - t) + 0.08));
+    cairo_set_line_width(cr, 3.5 * (1 - t) + 0.8);
     cairo_stroke(cr);
   }
+  DrawFireball(cr, c, c, 5 + 9 * std::sqrt(std::min(1.0, t / 0.5)), t);
   Scatter scatter(31);
   for (int piece = 0; piece < 9; ++piece) {
     const double a = scatter.Between(0, 2 * kPi);
-    const double speed = scatter.Between(0.7, 1.0);
-    const double spin = scatter.Between(-3, 3);
-    const double d = 3 + 12 * t * speed;
+    const double speed = scatter.Between(0.75, 1.0);
+    const double spin = scatter.Between(-4, 4);
+    const double d = 4 + 11.5 * t * speed;
     const double x = c + d * std::cos(a), y = c + d * std::sin(a);
-    const double s = 1.6 * (1 - t * 0.5);
+    const double s = 2.0 * (1 - t * 0.45);
     const double turn = spin * t;
     const Colour metal = piece % 3 == 0 ? kShipEnergy : Hex(0xd8ecff);
     TracePath(cr, {{x + s * std::cos(turn), y + s * std::sin(turn)},
                    {x + s * std::cos(turn + 2.3), y + s * std::sin(turn + 2.3)},
                    {x + s * std::cos(turn + 4.1), y + s * std::sin(turn + 4.1)}});
-    SetColour(cr, WithAlpha(metal, 1 - t * 0.75));
+    SetColour(cr, WithAlpha(metal, 1 - t * 0.6));
     cairo_fill(cr);
   }
 }
