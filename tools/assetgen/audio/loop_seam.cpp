@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace zephyrion::assetgen {
 namespace {
@@ -12,6 +13,24 @@ constexpr double kPi = 3.14159265358979323846;
 // Raised cosine from 0 (x = 0) to 1 (x = 1).
 float Rise(double x) {
   return static_cast<float>(0.5 - 0.5 * std::cos(kPi * x));
+}
+
+// Some soundfont samples sit off centre. A one-pole high-pass at 5 Hz takes the offset out;
+// it runs round the loop, settling on the loop's last second before it filters the whole,
+// so the filtered loop still meets itself at the seam.
+void RemoveDc(std::vector<float>& loop) {
+  const double keep = 1.0 - 2.0 * kPi * 5.0 / kMusicSampleRate;
+  double in = 0.0, out = 0.0;
+  const auto step = [&](float x) {
+    out = x - in + keep * out;
+    in = x;
+    return static_cast<float>(out);
+  };
+  const size_t settle = std::min<size_t>(loop.size(), kMusicSampleRate);
+  for (size_t i = loop.size() - settle; i < loop.size(); ++i)
+    step(loop[i]);
+  for (float& s : loop)
+    s = step(s);
 }
 
 }  // namespace
@@ -37,6 +56,9 @@ StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames) {
     out.left[i] += gain * rendered.left[loopFrames + i];
     out.right[i] += gain * rendered.right[loopFrames + i];
   }
+
+  RemoveDc(out.left);
+  RemoveDc(out.right);
 
   for (size_t i = 0; i < kSeamFrames; ++i) {
     const float gain = Rise(static_cast<double>(i) / kSeamFrames);

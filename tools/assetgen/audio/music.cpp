@@ -1,3 +1,5 @@
+#include <future>
+
 #include "tools/assetgen/audio/audio.hpp"
 #include "tools/assetgen/audio/fluid_render.hpp"
 #include "tools/assetgen/audio/loop_seam.hpp"
@@ -15,9 +17,15 @@ std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile) {
   return EncodeMp3(CloseLoop(rendered, loopFrames));
 }
 
+// The tracks share nothing, so they render side by side; each comes out the same
+// whatever the others do.
 void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
+  std::vector<std::future<std::vector<uint8_t>>> renders;
   for (const MusicTrack& track : kMusicTracks) {
-    WriteFileBytes(dataDir / track.mp3File, RenderTrack(sourceDir / track.noteFile));
+    renders.push_back(std::async(std::launch::async, RenderTrack, sourceDir / track.noteFile));
+  }
+  for (size_t i = 0; i < renders.size(); ++i) {
+    WriteFileBytes(dataDir / kMusicTracks[i].mp3File, renders[i].get());
   }
 }
 

@@ -1,0 +1,86 @@
+// The rendered music tracks, decoded as a gapless player decodes them: their length, their
+// levels and the seam where a track ends and starts again.
+
+#include "tools/assetgen/audio/music_track.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "platform/formats/asset_files.hpp"
+#include "platform/formats/mp3_info.hpp"
+#include "tests/audio/pcm.hpp"
+#include "tools/assetgen/audio/audio.hpp"
+#include "tools/assetgen/audio/note_file.hpp"
+
+namespace zephyrion::assetgen {
+namespace {
+
+const std::filesystem::path kSource = ZEPHYRION_MUSIC_SOURCE;
+constexpr int32_t kSampleRate = 44100;
+
+// Samples at the very ends of a track, where it meets itself when it loops.
+constexpr size_t kSeamSamples = 32;
+constexpr double kSeamLevel = 0.03;
+
+}  // namespace
+
+// Names the track in test messages; gtest looks for PrintTo beside the type.
+void PrintTo(const MusicTrack& track, std::ostream* os) {
+  *os << track.mp3File;
+}
+
+namespace {
+
+class MusicTrackTest : public ::testing::TestWithParam<MusicTrack> {};
+
+TEST_P(MusicTrackTest, DecodesToTheSongsLengthWithHeadroomAndAQuietSeam) {
+  const Song song = LoadNoteFile(kSource / GetParam().noteFile);
+  const std::vector<uint8_t> mp3 = RenderTrack(kSource / GetParam().noteFile);
+  const testing::DecodedMp3 decoded = testing::DecodeMp3(mp3);
+  ASSERT_EQ(decoded.sampleRate, kSampleRate);
+
+  // The LAME tag lets a gapless decoder give back exactly the frames of the loop.
+  const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kSampleRate));
+  EXPECT_EQ(decoded.left.size(), loopFrames);
+  EXPECT_GE(decoded.left.size(), 90u * kSampleRate);
+  EXPECT_EQ(Mp3DurationMs(mp3), static_cast<int32_t>(decoded.left.size() * 1000 / kSampleRate));
+
+  for (const auto* channel : {&decoded.left, &decoded.right}) {
+    SCOPED_TRACE(channel == &decoded.left ? "left" : "right");
+    EXPECT_LT(testing::Peak(*channel), 0.89);  // -1 dBFS
+    EXPECT_GT(testing::Peak(*channel), 0.4);
+    EXPECT_LT(std::abs(testing::Mean(*channel)), 0.001);
+    // Near silence on both sides of the seam (below -30 dBFS, what is left is the encoder's
+    // noise): restarting, with or without a gap, cannot click.
+    EXPECT_LT(testing::Peak(std::span(*channel).first(kSeamSamples)), kSeamLevel);
+    EXPECT_LT(testing::Peak(std::span(*channel).last(kSeamSamples)), kSeamLevel);
+    EXPECT_LT(std::abs(channel->back() - channel->front()) / 32768.0, kSeamLevel);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrackTest, ::testing::ValuesIn(kMusicTracks),
+                         [](const auto& info) {
+                           return std::string(info.param.mp3File.substr(0, 4));
+                         });
+
+// MakeMusic renders the tracks side by side; one rendered again on its own gives the same
+// bytes, so neither the run nor the company changes the output.
+TEST(MusicTracks, AreWrittenToTheDataFolderAndComeOutTheSameEveryTime) {
+  const auto dataDir =
+      std::filesystem::temp_directory_path() / ("zephyrion-music-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dataDir);
+  MakeMusic(kSource, dataDir);
+  for (const MusicTrack& track : kMusicTracks) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / track.mp3File)) << track.mp3File;
+  }
+  const MusicTrack& again = kMusicTracks[1];
+  EXPECT_EQ(ReadFileBytes(dataDir / again.mp3File), RenderTrack(kSource / again.noteFile));
+  std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+}  // namespace zephyrion::assetgen

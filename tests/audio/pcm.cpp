@@ -1,0 +1,95 @@
+#include "tests/audio/pcm.hpp"
+
+#include <lame/lame.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/formats/wav_header.hpp"
+
+namespace zephyrion::testing {
+namespace {
+
+// Every MP3 decoder lags the stream by this many samples (the synthesis filter bank).
+constexpr int kDecoderDelay = 529;
+
+uint32_t U32Le(std::span<const uint8_t> b, size_t at) {
+  return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
+         uint32_t{b[at + 3]} << 24;
+}
+
+}  // namespace
+
+std::vector<int16_t> MonoWavSamples(std::span<const uint8_t> wav, uint32_t sampleRate) {
+  const formats::WavInfo info = formats::ValidateWav(wav);
+  if (info.formatTag != 1 || info.bitsPerSample != 16 || info.channels != 1 ||
+      info.sampleRate != sampleRate) {
+    throw std::runtime_error("not 16-bit mono PCM at " + std::to_string(sampleRate) + " Hz");
+  }
+  for (size_t at = 12; at + 8 <= wav.size(); at += 8 + (U32Le(wav, at + 4) + 1) / 2 * 2) {
+    if (std::memcmp(wav.data() + at, "data", 4) != 0) continue;
+    std::vector<int16_t> samples(U32Le(wav, at + 4) / 2);
+    std::memcpy(samples.data(), wav.data() + at + 8, samples.size() * 2);
+    return samples;
+  }
+  throw std::runtime_error("no data chunk");
+}
+
+double Peak(std::span<const int16_t> samples) {
+  int peak = 0;
+  for (int16_t s : samples)
+    peak = std::max(peak, std::abs(int{s}));
+  return peak / 32768.0;
+}
+
+double Mean(std::span<const int16_t> samples) {
+  double sum = 0.0;
+  for (int16_t s : samples)
+    sum += s;
+  return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size()) / 32768.0;
+}
+
+double Rms(std::span<const float> samples) {
+  double sum = 0.0;
+  for (float s : samples)
+    sum += double{s} * s;
+  return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+DecodedMp3 DecodeMp3(std::span<const uint8_t> mp3) {
+  std::unique_ptr<hip_global_flags, int (*)(hip_t)> hip(hip_decode_init(), hip_decode_exit);
+  std::vector<uint8_t> input(mp3.begin(), mp3.end());  // hip takes non-const bytes
+  std::vector<short> left, right;
+  std::vector<short> frameLeft(1152), frameRight(1152);
+  mp3data_struct header{};
+  int delay = -1, padding = -1;
+  constexpr size_t kChunk = 4096;
+  for (size_t at = 0; at < input.size(); at += kChunk) {
+    int fed = static_cast<int>(std::min(kChunk, input.size() - at));
+    // hip returns at most one frame per call; call again with no input until it has none.
+    for (int got; (got = hip_decode1_headersB(hip.get(), input.data() + at,
+                                              static_cast<size_t>(fed), frameLeft.data(),
+                                              frameRight.data(), &header, &delay, &padding)) != 0;
+         fed = 0) {
+      if (got < 0) throw std::runtime_error("hip could not decode the MP3");
+      left.insert(left.end(), frameLeft.begin(), frameLeft.begin() + got);
+      right.insert(right.end(), frameRight.begin(), frameRight.begin() + got);
+    }
+  }
+  if (delay < 0 || padding < 0) throw std::runtime_error("the MP3 has no LAME tag");
+  const size_t skip = static_cast<size_t>(delay + kDecoderDelay);
+  const size_t keep = left.size() - static_cast<size_t>(delay + padding);
+  DecodedMp3 decoded;
+  decoded.sampleRate = header.samplerate;
+  decoded.left.assign(left.begin() + static_cast<std::ptrdiff_t>(skip),
+                      left.begin() + static_cast<std::ptrdiff_t>(skip + keep));
+  decoded.right.assign(right.begin() + static_cast<std::ptrdiff_t>(skip),
+                       right.begin() + static_cast<std::ptrdiff_t>(skip + keep));
+  return decoded;
+}
+
+}  // namespace zephyrion::testing

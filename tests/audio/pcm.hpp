@@ -1,0 +1,32 @@
+// Samples of the generated sounds and tracks, and the measurements the tests make on them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zephyrion::testing {
+
+// The 16-bit PCM samples of a WAV file (all channels interleaved), after checking that the
+// file is the 16-bit mono PCM the sound list expects at sampleRate.
+std::vector<int16_t> MonoWavSamples(std::span<const uint8_t> wav, uint32_t sampleRate);
+
+// Largest magnitude, as a share of full scale (32768).
+double Peak(std::span<const int16_t> samples);
+
+// Mean, as a share of full scale: the DC offset.
+double Mean(std::span<const int16_t> samples);
+
+// Root mean square, as a share of full scale.
+double Rms(std::span<const float> samples);
+
+struct DecodedMp3 {
+  std::vector<int16_t> left, right;
+  int32_t sampleRate = 0;
+};
+
+// Decodes with LAME's own decoder (hip) and trims the encoder delay, the decoder delay
+// and the padding that the file's LAME tag announces, as a gapless player does.
+DecodedMp3 DecodeMp3(std::span<const uint8_t> mp3);
+
+}  // namespace zephyrion::testing
