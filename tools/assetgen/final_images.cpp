@@ -27,15 +27,27 @@ constexpr int kMaskWidth = 132, kMaskHeight = 120;
 
 void DrawDark(cairo_t* cr) {
   const double cx = kDarkWidth / 2.0, cy = kDarkHeight / 2.0;
-  GlowEllipse(cr, cx, cy, cx, cy, WithAlpha(kCrimson, 0.55));
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * kPi / 5 + 0.2;
-    const double x = cx + 50 * std::cos(a), y = cy + 30 * std::sin(a);
-    StrokePath(cr,
-               {{cx + 40 * std::cos(a), cy + 22 * std::sin(a)},
-                {x, y},
-                {x + 8 * std::cos(a + 0.6), y + 6 * std::sin(a + 0.6)}},
-               2.2, Hex(0x5a1a3a), false);
+  GlowEllipse(cr, cx, cy, cx, cy, WithAlpha(kCrimson, 0.5));
+  // Tendrils of darkness lick out of the rim, glowing crimson at their tips.
+  Scatter scatter(5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * kPi / 8 + scatter.Between(-0.15, 0.15);
+    const double reach = scatter.Next();
+    const double bend = scatter.Between(-0.25, 0.25);
+    const double x0 = cx + 50 * std::cos(a), y0 = cy + 27 * std::sin(a);
+    const double x1 = cx + (56 + 5 * reach) * std::cos(a + bend);
+    const double y1 = cy + (32 + 6 * reach) * std::sin(a + bend);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, cx + 56 * std::cos(a), cy + 31 * std::sin(a), x1, y1, x1, y1);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, kVoidEdge.r, kVoidEdge.g, kVoidEdge.b, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, kCrimson.r, kCrimson.g, kCrimson.b, 0.9);
+    cairo_set_source(cr, fade);
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(fade);
   }
   cairo_pattern_t* depth = cairo_pattern_create_radial(cx, cy, 4, cx, cy, 54);
   cairo_pattern_add_color_stop_rgba(depth, 0, kVoid.r, kVoid.g, kVoid.b, 1);
@@ -47,33 +59,61 @@ void DrawDark(cairo_t* cr) {
   SetColour(cr, kCrimson);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  GlowEllipse(cr, cx, cy, 10, 24, WithAlpha(kCrimson, 0.9));
-  FillEllipse(cr, cx, cy, 3, 17, Hex(0xffb0c0));
+  // A slow swirl inside the void.
+  for (int arm = 0; arm < 3; ++arm) {
+    cairo_new_path(cr);
+    for (int step = 0; step <= 16; ++step) {
+      const double t = step / 16.0;
+      const double a = arm * 2 * kPi / 3 + t * 2.4;
+      cairo_line_to(cr, cx + (16 + 30 * t) * std::cos(a), cy + (10 + 15 * t) * std::sin(a));
+    }
+    SetColour(cr, Hex(0x6a2a7a, 0.6));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  }
+  GlowEllipse(cr, cx, cy, 12, 24, WithAlpha(kCrimson, 0.9));
+  TraceEllipse(cr, cx, cy, 12, 19);
+  SetColour(cr, Hex(0xff6a80, 0.8));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  FillEllipse(cr, cx, cy, 3, 16, Hex(0xffb0c0));
 }
 
-// The rising figure: a slender shape of warm light with folded wings.
+// The rising figure: a slender shape of warm light under a halo, its wings folded behind it.
 void DrawFigure(cairo_t* cr) {
   const double cx = kFigureWidth / 2.0;
-  GlowEllipse(cr, cx, 36, 18, 36, WithAlpha(kLightGold, 0.45));
+  GlowEllipse(cr, cx, 36, 18, 36, WithAlpha(kLightGold, 0.4));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int side : {-1, 1}) {
-    TracePath(cr, {{cx + side * 4.0, 18},
-                   {cx + side * 17.0, 26},
-                   {cx + side * 13.0, 50},
-                   {cx + side * 5.0, 40}});
-    SetColour(cr, Hex(0xffe8a8, 0.65));
-    cairo_fill(cr);
+    for (int feather = 0; feather < 4; ++feather) {
+      const double spread = 9 + feather * 2.5, drop = 34 + feather * 7;
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx + side * 4, 19);
+      cairo_curve_to(cr, cx + side * (spread + 4), 14 + feather * 2, cx + side * (spread + 2),
+                     drop - 12, cx + side * (spread - 3), drop);
+      SetColour(cr, Hex(0xffe8a8, 0.75 - feather * 0.12));
+      cairo_set_line_width(cr, 2.2 - feather * 0.3);
+      cairo_stroke(cr);
+    }
   }
-  TracePath(cr, {{cx, 15}, {cx + 6, 20}, {cx + 7, 68}, {cx, 71}, {cx - 7, 68}, {cx - 6, 20}});
+  TracePath(cr, {{cx, 15},
+                 {cx + 4.5, 19},
+                 {cx + 5, 40},
+                 {cx + 8, 70},
+                 {cx, 71.5},
+                 {cx - 8, 70},
+                 {cx - 5, 40},
+                 {cx - 4.5, 19}});
   cairo_pattern_t* robe = cairo_pattern_create_linear(0, 15, 0, 71);
   cairo_pattern_add_color_stop_rgba(robe, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(robe, 1, kLightGold.r, kLightGold.g, kLightGold.b, 0.6);
+  cairo_pattern_add_color_stop_rgba(robe, 1, kLightGold.r, kLightGold.g, kLightGold.b, 0.55);
   cairo_set_source(cr, robe);
   cairo_fill(cr);
   cairo_pattern_destroy(robe);
-  Glow(cr, cx, 9, 9, WithAlpha(kWhite, 0.7));
-  FillEllipse(cr, cx, 9, 4.5, 5, kWhite);
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, 7, 7, kPi * 1.1, kPi * 1.9);
+  StrokeLine(cr, cx, 24, cx, 66, 0.8, Hex(0xffd890, 0.6));
+  Glow(cr, cx, 10, 9, WithAlpha(kWhite, 0.7));
+  FillEllipse(cr, cx, 10, 4, 4.6, kWhite);
+  TraceEllipse(cr, cx, 4, 6.5, 2);
   SetColour(cr, kLightGold);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
