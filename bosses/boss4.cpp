@@ -1,0 +1,95 @@
+#include "bosses/boss4.hpp"
+
+#include "enemies/enemy04.hpp"
+#include "enemies/enemy06.hpp"
+#include "enemies/enemy08.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr int32_t kCoreHitPoints = 70;
+constexpr int32_t kCoreBombDamage = 20;  // per tick of a bomb
+constexpr int32_t kCoreAward = 2500;
+constexpr int8_t kBossStage = 2;
+constexpr int8_t kNextStage = 4;
+constexpr int8_t kBannerTicks = 127;
+constexpr int32_t kEscortsEvery = 150;  // ticks
+constexpr int kEscorts = 4;
+constexpr int32_t kCoreCycle = 500;
+
+constexpr int32_t kPodHitPoints = 30;
+constexpr int32_t kPodBombDamage = 10;
+constexpr int32_t kPodAward = 750;
+constexpr int8_t kPods = 2;
+constexpr int32_t kDronesEvery = 100;  // at tick 50 of every hundred
+constexpr int32_t kDronesAt = 50;
+constexpr int kDrones = 5;
+constexpr int32_t kPodCycle = 500;
+
+}  // namespace
+
+TBoss4::TBoss4(TSprite* parent) : TBossPattern(parent, kCoreHitPoints, kCoreBombDamage) {
+  UseImage(*this, Game().DXImageList3.ImageAt(3));
+  EnterFromAbove();
+  State().BossStage = kBossStage;
+}
+
+// The escorts are its children (Boss4Ref names it) and start just below it; the portal
+// belongs to the playfield.
+void TBoss4::Attack() {
+  if (Tick % kEscortsEvery == 0) {
+    for (int i = 0; i < kEscorts; ++i)
+      Spawn<TEnemy08>(this);
+  }
+  if (Tick == kCoreCycle) {
+    Tick = 0;
+    if (State().LinkedAlive == 0) Spawn<TEnemy06>(Parent());
+  }
+}
+
+// Pods still alive go with it, without their award.
+void TBoss4::Die() {
+  GameState& s = State();
+  Kill();
+  s.Stage = kNextStage;
+  s.BossStage = 0;
+  s.Score += kCoreAward;
+  s.StageBanner = kBannerTicks;
+  s.LinkedAlive = 0;
+  Game().BGMSet(true);
+  Game().UP();
+}
+
+TBoss4Pod::TBoss4Pod(TSprite* parent) : TBossPattern(parent, kPodHitPoints, kPodBombDamage) {}
+
+// The drones are the pod's children (Boss4LRef or Boss4RRef names it).
+void TBoss4Pod::Attack() {
+  if (Tick % kDronesEvery == kDronesAt) {
+    for (int i = 0; i < kDrones; ++i)
+      Spawn<TEnemy04>(this);
+  }
+  if (Tick == kPodCycle) Tick = 0;
+}
+
+// Neither the stage nor the music changes; its drones go with it.
+void TBoss4Pod::Die() {
+  --State().LinkedAlive;
+  Kill();
+  State().Score += kPodAward;
+}
+
+TBoss4L::TBoss4L(TSprite* parent) : TBoss4Pod(parent) {
+  UseImage(*this, Game().DXImageList3.ImageAt(4));
+  State().LinkedAlive = kPods;
+  X = -(State().ScreenWidth - parent->Width) / 2.0;
+  Y = 0;
+}
+
+TBoss4R::TBoss4R(TSprite* parent) : TBoss4Pod(parent) {
+  UseImage(*this, Game().DXImageList3.ImageAt(5));
+  const int32_t screenWidth = State().ScreenWidth;
+  X = (screenWidth - Width) - (screenWidth - parent->Width) / 2.0;
+  Y = 0;
+}
+
+}  // namespace zephyrion
