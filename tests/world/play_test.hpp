@@ -1,0 +1,68 @@
+// A game fixture for the tests of the ship, its shot, the stage script and the enemies:
+// a game started on the real form, with helpers to keep the ship out of harm, to put
+// objects in place and to read what the host recorded.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_fixture.hpp"
+#include "world/player.hpp"
+#include "world/player_shot.hpp"
+
+namespace zephyrion::testing {
+
+class PlayTest : public GameTest {
+ protected:
+  explicit PlayTest(bool soundDevice = true) : GameTest(1, soundDevice) {}
+
+  TPlayer& Ship() { return *Form().PlayerRef.get(); }
+
+  // The ship as it is once it has faded in: opaque and hittable.
+  void ShipFadedIn() {
+    Ship().Alpha = 255;
+    Ship().Collidable = true;
+  }
+  // Opaque but never hittable: its fade-in is over, so nothing turns Collidable on again.
+  void ShipOutOfHarm() {
+    Ship().Alpha = 255;
+    Ship().Collidable = false;
+  }
+
+  // Creates a sprite under the root and puts its corner at (x, y).
+  template <class T>
+  T* SpawnAt(double x, double y) {
+    T* sprite = Spawn<T>(&Engine());
+    sprite->X = x;
+    sprite->Y = y;
+    return sprite;
+  }
+
+  // How often a sound of that name was played since the last call, and the errors.
+  void TakeEvents() {
+    for (const HostEvent& e : Host().TakeEvents()) {
+      if (e.kind == HostEvent::Kind::Sound) sounds_.push_back(e.name);
+      if (e.kind == HostEvent::Kind::Error) errors_.push_back(e.name);
+    }
+  }
+  int SoundsPlayed(const std::string& name) {
+    TakeEvents();
+    const auto count = std::count(sounds_.begin(), sounds_.end(), name);
+    sounds_.clear();
+    return static_cast<int>(count);
+  }
+  std::vector<std::string> Errors() {
+    TakeEvents();
+    return errors_;
+  }
+
+  // The length of the next tick, for placing objects where they will be after it.
+  int32_t NextLag() { return Simulation::DefaultLag(Sim().Slots() + 1); }
+
+ private:
+  std::vector<std::string> sounds_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace zephyrion::testing

@@ -1,0 +1,123 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "enemies/enemy03.hpp"
+#include "tests/world/play_test.hpp"
+
+namespace zephyrion::testing {
+namespace {
+
+class PlayerTest : public PlayTest {};
+
+// Fire input tick by tick: '#' held, '.' released.
+struct FireCase {
+  std::string name;
+  std::string input;
+  int32_t shotBlock;  // ticks of "Stop" left when the input begins
+  std::vector<int> shotTicks;
+  friend void PrintTo(const FireCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FireCadenceTest : public PlayTest, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(FireCadenceTest, ShotsComeAtThePressAndEveryThirteenTicksHeld) {
+  const FireCase& c = GetParam();
+  Start();
+  Ship().ShotBlockTimer = c.shotBlock;
+  std::set<uint64_t> seen;
+  std::vector<int> shotTicks;
+  for (int tick = 0; tick < static_cast<int>(c.input.size()); ++tick) {
+    InputStates held;
+    held.Set(InputState::Button1, c.input[tick] == '#');
+    Tick(1, held);
+    for (TPlayerShot* shot : All<TPlayerShot>()) {
+      if (seen.insert(shot->Id()).second) shotTicks.push_back(tick);
+    }
+  }
+  EXPECT_EQ(shotTicks, c.shotTicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FireCadenceTest,
+    ::testing::Values(FireCase{"Held", std::string(40, '#'), 0, {0, 13, 26, 39}},
+                      FireCase{"PressedAgainAfterOneTick", "#####.#####", 0, {0, 6}},
+                      FireCase{"ReleasedNearTheRefire", "############.#", 0, {0, 13}},
+                      // A blocked shot is skipped but the count goes on.
+                      FireCase{"BlockedAtThePress", std::string(27, '#'), 5, {13, 26}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerTest, BombNeedsAFreshPressAndEachShipBringsOne) {
+  Start();
+  Hold(Button(2));
+  EXPECT_TRUE(State().BombBlast);
+  EXPECT_FALSE(State().BombReady);
+  Hold(Button(2));
+  EXPECT_FALSE(State().BombBlast) << "held on, the bomb does not go off again";
+  Tick();
+  Hold(Button(2));
+  EXPECT_FALSE(State().BombBlast) << "one bomb per ship";
+
+  // The ship is destroyed while the bomb key stays held; the new ship, whose key was
+  // never seen released, sets off its own bomb in its first tick.
+  ShipFadedIn();
+  SpawnAt<TEnemy03>(Ship().X, Ship().Y);
+  TPlayer* first = &Ship();
+  for (int i = 0; i < 60 && Form().PlayerRef.get() == first; ++i) {
+    Hold(Button(2));
+    EXPECT_FALSE(State().BombBlast);
+  }
+  ASSERT_NE(Form().PlayerRef.get(), first) << "the explosion ended with a new ship";
+  EXPECT_EQ(State().Lives, 2);
+  EXPECT_EQ(State().MissCount, 1);
+  EXPECT_TRUE(State().BombReady);
+  Hold(Button(2));
+  EXPECT_TRUE(State().BombBlast);
+  EXPECT_FALSE(State().BombReady);
+}
+
+// Where a drone sits against the ship (32 x 32) at the moment the ship tests for hits.
+struct TouchCase {
+  std::string name;
+  int dx, dy;  // the drone's corner relative to the ship's
+  bool hit;
+  friend void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ShipTouchTest : public PlayTest, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(ShipTouchTest, OnlyAnOverlapDestroysTheShip) {
+  const TouchCase& c = GetParam();
+  Start();
+  ShipFadedIn();
+  SpawnAt<TEnemy03>(Ship().X + c.dx, Ship().Y + c.dy);  // 16 x 16
+  Tick();
+  EXPECT_EQ(Ship().Dying, c.hit);
+  EXPECT_EQ(SoundsPlayed("Playerbom"), c.hit ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShipTouchTest,
+                         ::testing::Values(TouchCase{"SharesRightEdge", 32, 8, false},
+                                           TouchCase{"OverlapsRightEdge", 31, 8, true},
+                                           TouchCase{"SharesLeftEdge", -16, 8, false},
+                                           TouchCase{"OverlapsLeftEdge", -15, 8, true},
+                                           TouchCase{"SharesTopEdge", 8, -16, false},
+                                           TouchCase{"OverlapsTopEdge", 8, -15, true},
+                                           TouchCase{"SharesBottomEdge", 8, 32, false},
+                                           TouchCase{"OverlapsBottomEdge", 8, 31, true},
+                                           TouchCase{"SharesACorner", 32, 32, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerTest, ANewShipBecomesHittableInItsTick128) {
+  Start();
+  for (int tick = 1; tick < 128; ++tick) {
+    Tick();
+    ASSERT_FALSE(Ship().Collidable) << tick;
+  }
+  Tick();
+  EXPECT_TRUE(Ship().Collidable);
+  EXPECT_EQ(Ship().Alpha, 255);
+}
+
+}  // namespace
+}  // namespace zephyrion::testing
