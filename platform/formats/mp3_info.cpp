@@ -97,12 +97,12 @@ size_t SkipId3v2Tags(std::span<const uint8_t> bytes) {
   return offset;
 }
 
-// A frame that fits and is followed by another frame of the same stream or by the end of
-// the data: a lone sync pattern in junk rarely passes both.
+// A frame that fits and is followed by another frame of the same stream, an ID3v1 tag or
+// the end of the data: a lone sync pattern in junk rarely passes both.
 bool StartsStream(std::span<const uint8_t> bytes, size_t offset, const FrameHeader& header) {
   if (header.length > bytes.size() - offset) return false;
   const size_t next = offset + header.length;
-  if (next == bytes.size()) return true;
+  if (next == bytes.size() || StartsWith(bytes, next, "TAG")) return true;
   const auto following = ParseHeader(bytes, next);
   return following && SameStream(header, *following);
 }

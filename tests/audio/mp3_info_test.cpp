@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         DurationCase{"AfterZeroPadding", Bytes(1000) + Frames(kV1, 10), Ms(10 * 1152, 44100)},
         DurationCase{"BeforeAnId3v1Tag", Frames(kV1, 10) + Text("TAG") + Bytes(125),
                      Ms(10 * 1152, 44100)},
+        DurationCase{"OfOneFrameBeforeAnId3v1Tag", Frames(kV1, 1) + Text("TAG") + Bytes(125),
+                     Ms(1152, 44100)},
         DurationCase{"WithoutItsCutOffLastFrame", Frames(kV1, 10) + Prefix(Frame(kV1), 100),
                      Ms(10 * 1152, 44100)},
         DurationCase{"UntilTheStreamChangesRate", Frames(kV1, 4) + Frames(kV2, 4),

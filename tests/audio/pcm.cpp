@@ -81,8 +81,12 @@ DecodedMp3 DecodeMp3(std::span<const uint8_t> mp3) {
     }
   }
   if (delay < 0 || padding < 0) throw std::runtime_error("the MP3 has no LAME tag");
-  const size_t skip = static_cast<size_t>(delay + kDecoderDelay);
-  const size_t keep = left.size() - static_cast<size_t>(delay + padding);
+  const size_t skip = static_cast<size_t>(delay) + kDecoderDelay;
+  const size_t keep = left.size() - static_cast<size_t>(delay) - static_cast<size_t>(padding);
+  if (static_cast<size_t>(delay) + static_cast<size_t>(padding) > left.size() ||
+      skip + keep > left.size()) {
+    throw std::runtime_error("the LAME tag's delay and padding do not fit the stream");
+  }
   DecodedMp3 decoded;
   decoded.sampleRate = header.samplerate;
   decoded.left.assign(left.begin() + static_cast<std::ptrdiff_t>(skip),
