@@ -122,10 +122,10 @@ TEST(SoundEffects, BossBomRestartedEveryTickStaysBelowOneExplosion) {
     size_t copies;
     WhenFull whenFull;
   };
-  for (const Layer layer :
-       {Layer{1, WhenFull::kReplaceOldest}, Layer{2, WhenFull::kReplaceOldest},
-        Layer{4, WhenFull::kReplaceOldest}, Layer{1, WhenFull::kDrop}, Layer{4, WhenFull::kDrop},
-        Layer{8, WhenFull::kDrop}, Layer{16, WhenFull::kDrop}}) {
+  for (const Layer layer : {Layer{1, WhenFull::kReplaceOldest}, Layer{2, WhenFull::kReplaceOldest},
+                            Layer{3, WhenFull::kReplaceOldest}, Layer{4, WhenFull::kReplaceOldest},
+                            Layer{1, WhenFull::kDrop}, Layer{4, WhenFull::kDrop},
+                            Layer{8, WhenFull::kDrop}, Layer{16, WhenFull::kDrop}}) {
     SCOPED_TRACE(std::to_string(layer.copies) +
                  (layer.whenFull == WhenFull::kDrop ? " copies, drop" : " copies, replace"));
     const auto mix = RestartedEveryTick(sound, layer.copies, layer.whenFull);
