@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <vector>
 
 namespace zephyrion::assetgen {
 
 inline constexpr int32_t kEffectSampleRate = 44100;
-inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // White noise in [-1, 1] from a 32-bit xorshift generator.
 class Noise {
