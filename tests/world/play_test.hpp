@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace zephyrion::testing {
 
 class PlayTest : public GameTest {
  protected:
+  static constexpr int32_t kQuietProgress = 1000;
+
   explicit PlayTest(bool soundDevice = true) : GameTest(1, soundDevice) {}
 
   TPlayer& Ship() { return *Form().PlayerRef.get(); }
@@ -29,6 +32,19 @@ class PlayTest : public GameTest {
     Ship().Alpha = 255;
     Ship().Collidable = false;
   }
+
+  // A game in the first stage whose ship nothing can destroy, whose stage script sends
+  // no wave for the rest of the test and whose StageProgress lies far past every boss
+  // window; the ship has published its gun point.
+  void StartQuietly() {
+    Start();
+    ShipOutOfHarm();
+    Ship().SpawnTimer = std::numeric_limits<int32_t>::min();
+    State().StageProgress = kQuietProgress;
+    Tick();
+  }
+  // How much StageProgress has risen since StartQuietly.
+  int32_t Counted() { return State().StageProgress - kQuietProgress; }
 
   // Creates a sprite under the root and puts its corner at (x, y).
   template <class T>
