@@ -6,6 +6,9 @@
 #include <iostream>
 #include <string>
 
+#include "final/last_base.hpp"
+#include "final/last_dark.hpp"
+#include "final/tower.hpp"
 #include "platform/host.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
@@ -364,6 +367,10 @@ void TForm1::LastSet() {
   PlayLooping(BGM3);
   BGM1.Stop();
   s.Stage = s.MissCount > 6 ? -8 : -7;
+  // Every object of the final battle lives under LastBase.
+  s.LastBase = Spawn<TLastBase>(&DXSpriteEngine);
+  s.FinalCore = Spawn<TLastDark>(s.LastBase.get());
+  if (s.Stage == -7) s.TowerBase = Spawn<Ttowerbase>(s.LastBase.get());
 }
 
 void TForm1::NotifyTrack(int8_t track, TMediaPlayer& player) {

@@ -1,0 +1,17 @@
+// How the sturdy objects of the final battle take a player's shot: they count the hit
+// themselves and spend the shot, which turns into its hit spark in its next tick.
+#pragma once
+
+#include "world/player_shot.hpp"
+
+namespace zephyrion {
+
+// True when other is a player shot; the shot is then spent.
+inline bool SpendPlayerShot(TSprite& other) {
+  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  if (shot == nullptr) return false;
+  shot->Collidable = false;
+  return true;
+}
+
+}  // namespace zephyrion
