@@ -18,7 +18,6 @@ class TPlayer : public GameObject<TImageSpriteEx> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
-  ShipContact ContactWithShip() const override { return ShipContact::Harmless; }
 
   TDXInput* Input;
   int32_t FireCounter = 0;

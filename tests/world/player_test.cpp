@@ -108,6 +108,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShipTouchTest,
                                            TouchCase{"SharesACorner", 32, 32, false}),
                          [](const auto& info) { return info.param.name; });
 
+// One tick of 17 ms of steering from the middle of the playfield.
+struct SteerCase {
+  std::string name;
+  std::vector<InputState> held;
+  JoystickPosition joystick;
+  int32_t speed;
+  double dx, dy;
+  friend void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SteerTest : public PlayTest, public ::testing::WithParamInterface<SteerCase> {};
+
+TEST_P(SteerTest, MovesByKeysOrJoystick) {
+  const SteerCase& c = GetParam();
+  Start();
+  Ship().Speed = c.speed;
+  const double x = Ship().X;
+  const double y = Ship().Y;
+  InputStates held;
+  for (InputState state : c.held)
+    held.Set(state);
+  Sim().Run(1, {.held = held, .joystick = c.joystick, .lag = 17});
+  EXPECT_NEAR(Ship().X - x, c.dx, 1e-9);
+  EXPECT_NEAR(Ship().Y - y, c.dy, 1e-9);
+}
+
+using enum InputState;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteerTest,
+    ::testing::Values(
+        // 4 x 17 x 0.06 px on the keys, half with fire held.
+        SteerCase{"Right", {Right}, {}, 4, 4.08, 0},
+        SteerCase{"RightWithFireHeld", {Right, Button1}, {}, 4, 2.04, 0},
+        SteerCase{"DiagonalAddsBothSteps", {Up, Left}, {}, 4, -4.08, -4.08},
+        SteerCase{"OppositeKeysCancel", {Left, Right, Down}, {}, 4, 0, 4.08},
+        SteerCase{"ReversedControls", {Right}, {}, -4, -4.08, 0},
+        SteerCase{"DoubleSpeed", {Down}, {}, 8, 0, 8.16},
+        // The joystick alone moves the ship whenever it is off centre: 100 / 4000 x 17 x 4.
+        SteerCase{"Joystick", {}, {100, 0}, 4, 1.7, 0},
+        SteerCase{"JoystickWithFireHeld", {Button1}, {100, 0}, 4, 0.85, 0},
+        SteerCase{"JoystickOverridesTheKeys", {Right}, {-100, 100}, 4, -1.7, 1.7}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerTest, StaysInsideThePlayfield) {
+  Start();
+  Ship().X = 1;
+  Ship().Y = State().ScreenHeight - Ship().Height - 1;
+  InputStates held;
+  held.Set(InputState::Left);
+  held.Set(InputState::Down);
+  Tick(1, held);
+  EXPECT_EQ(Ship().X, 0);
+  EXPECT_EQ(Ship().Y, State().ScreenHeight - Ship().Height);
+}
+
 TEST_F(PlayerTest, ANewShipBecomesHittableInItsTick128) {
   Start();
   for (int tick = 1; tick < 128; ++tick) {

@@ -39,7 +39,7 @@ class StageScriptTest : public PlayTest {
   }
 };
 
-TEST_F(StageScriptTest, StageTwoSpawnsASwooperAndADartEveryThirtyTicks) {
+TEST_F(StageScriptTest, StageOneSpawnsASwooperAndADartEveryThirtyTicks) {
   StartSafely(1);
   const uint64_t before = NewestId();
   Tick(kWave - 1);
@@ -73,14 +73,14 @@ TEST_P(ProgressRateTest, EachStageRaisesStageProgressAtItsRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, ProgressRateTest,
-    ::testing::Values(RateCase{"Stage1Darts", 0, 0, 0, 3}, RateCase{"Stage2Pairs", 1, 1, 30, 36},
-                      RateCase{"Stage3Weavers", 2, 2, 80, 83},
-                      RateCase{"Stage4ZigzagsAndDarts", 3, 3, 160, 166},
+    ::testing::Values(RateCase{"Stage0Darts", 0, 0, 0, 3}, RateCase{"Stage1Pairs", 1, 1, 30, 36},
+                      RateCase{"Stage2Weavers", 2, 2, 80, 83},
+                      RateCase{"Stage3ZigzagsAndDarts", 3, 3, 160, 166},
                       // The edge-runner pair comes with the first wave only.
-                      RateCase{"Stage5RunnersAndZigzags", 4, 4, 205, 210},
+                      RateCase{"Stage4RunnersAndZigzags", 4, 4, 205, 210},
                       // One formation of four, and the first splinter of each in tick 90.
-                      RateCase{"Stage6Formation", 5, 5, 245, 253},
-                      RateCase{"Stage7Crossers", 6, 6, 310, 319}),
+                      RateCase{"Stage5Formation", 5, 5, 245, 253},
+                      RateCase{"Stage6Crossers", 6, 6, 310, 319}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StageScriptTest, EdgeRunnersComeAgainOnlyWhenThePairIsGone) {
