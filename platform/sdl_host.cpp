@@ -75,6 +75,9 @@ SdlHost::~SdlHost() {
 
 void SdlHost::OpenWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 392 x 478 playfield needs no graphics driver: the software renderer starts faster
+  // and keeps the OpenGL stack out of the process (SDL_RENDER_DRIVER still overrides it).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   const int scale = options_.scale < 1 ? 1 : options_.scale;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kPlayfieldWidth * scale, kPlayfieldHeight * scale, SDL_WINDOW_HIDDEN);

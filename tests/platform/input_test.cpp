@@ -1,5 +1,5 @@
 // The input states: names, the key table, the joystick's scaling and dead zone, and the
-// window host's keyboard and joystick (on SDL's offscreen driver with a virtual stick).
+// window host's keyboard and joystick (on SDL's dummy video driver with a virtual stick).
 #include "platform/input.hpp"
 
 #include <SDL.h>
@@ -78,14 +78,14 @@ TEST(Joystick, DirectionsAndButtonsTurnOnStates) {
   EXPECT_TRUE(s.Has(Button(3)));
 }
 
-// The window host on SDL's offscreen video driver, which needs no display.
+// The window host on SDL's dummy video driver, which needs no display.
 class WindowHostInput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL drops joystick motion while no window has the real keyboard focus, which the
-    // offscreen window never gets.
+    // dummy window never gets.
     setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
   }
   WindowHostInput() : host(WindowOptions{}) { Focus(); }
