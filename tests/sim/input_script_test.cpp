@@ -1,14 +1,17 @@
 // The simulator's input script: what each command means, and the errors of malformed
 // lines with their line numbers.
+#include "tools/sim/input_script.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tools/sim/game_fields.hpp"
-#include "tools/sim/input_script.hpp"
 
 namespace zephyrion {
 namespace {
 
-InputScript Parse(std::string_view text) { return ParseInputScript(text, CheckSettableField); }
+InputScript Parse(std::string_view text) {
+  return ParseInputScript(text, CheckSettableField);
+}
 
 TEST(InputScript, CommandsApplyToTheirTicks) {
   const InputScript s = Parse(
