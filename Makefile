@@ -35,7 +35,8 @@ format: | deps
 	clang-format -i $(SOURCES)
 
 format-check: | deps
-	clang-format --dry-run -Werror $(SOURCES)
+	@echo "clang-format --dry-run -Werror (all sources)"
+	@clang-format --dry-run -Werror $(SOURCES)
 
 lint: format-check build/release/build.ninja
 	clang-tidy -p build/release --quiet $(filter %.cpp,$(SOURCES))

@@ -31,9 +31,22 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   surface_ = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(decoded);
   if (surface_ == nullptr) Fail("cannot convert picture");
-  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
-  if (transparent)
-    SDL_SetColorKey(surface_, SDL_TRUE, SDL_MapRGB(surface_->format, key.r, key.g, key.b));
+  // The transparent colour becomes see-through alpha, so that every picture is drawn by
+  // SDL's fast per-pixel-alpha blitter (a colour key on top of alpha takes its slow
+  // path); a picture without any see-through pixel is copied without blending.
+  const uint32_t keyPixel = (uint32_t{key.r} << 16) | (uint32_t{key.g} << 8) | key.b;
+  bool opaque = true;
+  SDL_LockSurface(surface_);
+  for (int y = 0; y < surface_->h; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    for (int x = 0; x < surface_->w; ++x) {
+      if (transparent && (row[x] & 0x00FFFFFFu) == keyPixel) row[x] = 0;
+      if ((row[x] >> 24) != 0xFF) opaque = false;
+    }
+  }
+  SDL_UnlockSurface(surface_);
+  SDL_SetSurfaceBlendMode(surface_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 Picture::~Picture() {
@@ -80,9 +93,22 @@ void Surface::BlitScaled(const Picture& picture, const Rect& source, const Rect&
   SDL_Surface* native = picture.Native();
   SDL_Rect from = ToSdl(source);
   SDL_Rect to = ToSdl(target);
-  SDL_SetSurfaceAlphaMod(native, static_cast<Uint8>(alpha > 254 ? 255 : alpha));
-  SDL_BlitScaled(native, &from, surface_, &to);
-  SDL_SetSurfaceAlphaMod(native, 255);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(native, &mode);
+  if (alpha < 255) {
+    SDL_SetSurfaceAlphaMod(native, static_cast<Uint8>(alpha));
+    SDL_SetSurfaceBlendMode(native, SDL_BLENDMODE_BLEND);  // an opaque picture fades too
+  }
+  // Unscaled copies take SDL's fast blitters; the ship is mostly drawn at its own size.
+  if (from.w == to.w && from.h == to.h) {
+    SDL_BlitSurface(native, &from, surface_, &to);
+  } else {
+    SDL_BlitScaled(native, &from, surface_, &to);
+  }
+  if (alpha < 255) {
+    SDL_SetSurfaceAlphaMod(native, 255);
+    SDL_SetSurfaceBlendMode(native, mode);
+  }
 }
 
 Rgb Surface::PixelAt(int32_t x, int32_t y) const {
