@@ -312,9 +312,12 @@ void TForm1::GameOver(bool cleared) {
   SystemImageList.ImageNamed(cleared ? "Clear" : "over").DrawPattern(surface, 0, 0, 0);
   if (cleared) {
     DXDraw.DrawText(80, 220, "あなたは");
+    // A win on the open route that was not a perfect clear (the dark shot down or
+    // touched) counts among the conquerors, not the perfect clears.
+    const bool perfect = s.Stage != -8 && perfectWin_;
     DXDraw.DrawText(80, 240,
-                    s.Stage == -8 ? Number(ConquerorCount) + "人目の制覇者です"
-                                  : Number(PerfectCount) + "人目の完全制覇者です");
+                    perfect ? Number(PerfectCount) + "人目の完全制覇者です"
+                            : Number(ConquerorCount) + "人目の制覇者です");
   } else {
     DXDraw.DrawText(80, 200, "こうして" + Number(ChallengerCount - ConquerorCount) + "人の");
     DXDraw.DrawText(100, 220, "挑戦者たちが散っていった");
@@ -331,7 +334,8 @@ void TForm1::Ending(uint8_t kind) {
   ++ConquerorCount;
   State.Playing = false;
   State.ClearedGame = true;
-  if (kind == 3 || kind == 4) ++PerfectCount;
+  perfectWin_ = kind == 3 || kind == 4;
+  if (perfectWin_) ++PerfectCount;
   // Hold the clear screen over the frozen battle as long as a game-over screen.
   showingClear_ = true;
   State.GameOverTimer = kEndScreenTicks;

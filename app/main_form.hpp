@@ -68,7 +68,8 @@ class TForm1 : public GameWorld {
 
   FormOptions options_;
   bool showingClear_ = false;
-  std::string lastError_;  // an error that keeps coming back is reported once
+  bool perfectWin_ = false;  // the last Ending was of kind 3 or 4
+  std::string lastError_;    // an error that keeps coming back is reported once
 };
 
 }  // namespace zephyrion

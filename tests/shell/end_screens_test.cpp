@@ -101,13 +101,23 @@ TEST_F(EndScreensTest, AWonGameHoldsTheClearScreenOverTheFrozenBattle) {
   EXPECT_EQ(State().Stage, 0);
 }
 
-TEST_F(EndScreensTest, ThePerfectClearTextCountsPerfectClears) {
-  Start(7);
-  State().Stage = -7;
-  Form().Ending(4);
-  Host().TakeEvents();
-  Tick();
-  EXPECT_TRUE(HasText(Host().TakeEvents(), "1人目の完全制覇者です", 80, 240));
+TEST_F(EndScreensTest, TheClearTextCountsPerfectClearsOrConquerors) {
+  struct Case {
+    int stage;
+    uint8_t kind;
+    const char* text;
+  };
+  for (const Case& c : {Case{-7, 4, "1人目の完全制覇者です"}, Case{-7, 1, "2人目の制覇者です"},
+                        Case{-8, 2, "3人目の制覇者です"}}) {
+    Start(7);
+    State().Stage = static_cast<int8_t>(c.stage);
+    Form().Ending(c.kind);
+    Host().TakeEvents();
+    Tick();
+    EXPECT_TRUE(HasText(Host().TakeEvents(), c.text, 80, 240)) << c.text;
+    Hold(InputState::Button1, 250);
+    Tick(2);  // released: the clear screen ends and the title returns
+  }
 }
 
 TEST_F(EndScreensTest, ExtraLivesComeEveryFiveThousandPointsUpToFive) {
