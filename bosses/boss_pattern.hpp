@@ -25,7 +25,7 @@ class TBossPattern : public GameObject<TImageSprite> {
   // Places the boss centred just above the top edge, from where it glides in.
   void EnterFromAbove();
   // Movement of its own, before the attack step.
-  virtual void Move(int32_t elapsedMs) { (void)elapsedMs; }
+  virtual void Move(int32_t /*elapsedMs*/) {}
   // The timeline: what happens at the value Tick has just been counted up to.
   virtual void Attack() = 0;
   virtual void Die() = 0;

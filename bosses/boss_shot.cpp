@@ -61,8 +61,9 @@ void TBossShot::AimAtShip() {
   VY = static_cast<float>(s.PlayerGunY >= kAimRow ? kAimedSpeed : -kAimedSpeed);
   const double dx = shipWidth / 2 + s.PlayerGunX - AbsoluteX() + kShotHalf;
   const double dy = shipHeight / 2 + s.PlayerGunY - AbsoluteY() + kShotHalf;
-  // Straight on when the ship stands on the aim row, and when its centre is level with
-  // the muzzle, where the slope would be infinite.
+  // No side speed when the ship stands on the aim row, nor when its centre is level
+  // with the muzzle, where the slope has no value. Limited before it is stored as a
+  // float, so that no steep slope can overflow it.
   double vx = 0;
   if (s.PlayerGunY - kAimRow - shipHeight != 0 && dy != 0) vx = dx / (dy / kAimedSpeed);
   VX = static_cast<float>(std::clamp(vx, -kMaxSideSpeed, kMaxSideSpeed));

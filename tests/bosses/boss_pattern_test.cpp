@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/bosses/boss_fixture.hpp"
 
 namespace zephyrion {
@@ -122,18 +124,12 @@ TEST_P(PatternBossTest, EveryTickOfABombCostsItsBombDamage) {
   EXPECT_EQ(boss_->HitPoints, GetParam().hitPoints - 2 * GetParam().bombDamage);
 }
 
-TEST_P(PatternBossTest, EntersOnePixelPerTickWithoutAttacking) {
+class EnteringBossTest : public PatternBossTest {};
+class StandingBossTest : public PatternBossTest {};
+
+TEST_P(EnteringBossTest, EntersOnePixelPerTickWithoutAttacking) {
   boss_ = Reach();
   ASSERT_TRUE(boss_);
-  if (!GetParam().enters) {
-    const double y = boss_->Y;
-    Tick();
-    EXPECT_EQ(boss_->Tick, 1) << "attacks from its first tick";
-    if (GetParam().name != std::string("TBoss5b")) {
-      EXPECT_EQ(boss_->Y, y);
-    }
-    return;
-  }
   EXPECT_EQ(boss_->Y, -boss_->Height);
   EXPECT_EQ(boss_->X, (State().ScreenWidth - boss_->Width) / 2.0);
   for (int i = 1; i <= boss_->Height; ++i) {
@@ -141,14 +137,12 @@ TEST_P(PatternBossTest, EntersOnePixelPerTickWithoutAttacking) {
     ASSERT_EQ(boss_->Y, -boss_->Height + i);
     ASSERT_EQ(boss_->Tick, 0);
   }
-  EXPECT_EQ(boss_->Y, 0);
   Tick();
   EXPECT_EQ(boss_->Y, 0);
   EXPECT_EQ(boss_->Tick, 1);
 }
 
-TEST_P(PatternBossTest, CanFallDuringItsEntrance) {
-  if (!GetParam().enters) GTEST_SKIP() << "has no entrance";
+TEST_P(EnteringBossTest, CanFallDuringItsEntrance) {
   boss_ = Reach();
   ASSERT_TRUE(boss_);
   Tick(10);
@@ -159,8 +153,27 @@ TEST_P(PatternBossTest, CanFallDuringItsEntrance) {
   EXPECT_EQ(State().Score, GetParam().award);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, PatternBossTest, ::testing::ValuesIn(kBosses),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The pods ride down with the core; the second phases start where the first fell.
+TEST_P(StandingBossTest, AttacksFromItsFirstTick) {
+  boss_ = Reach();
+  ASSERT_TRUE(boss_);
+  Tick();
+  EXPECT_EQ(boss_->Tick, 1);
+}
+
+std::vector<PatternBoss> Bosses(bool entering) {
+  std::vector<PatternBoss> chosen;
+  for (const PatternBoss& boss : kBosses) {
+    if (boss.enters == entering) chosen.push_back(boss);
+  }
+  return chosen;
+}
+
+auto BossName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EnteringBossTest, ::testing::ValuesIn(Bosses(true)), BossName);
+INSTANTIATE_TEST_SUITE_P(Bosses, StandingBossTest, ::testing::ValuesIn(Bosses(false)), BossName);
+INSTANTIATE_TEST_SUITE_P(Bosses, PatternBossTest, ::testing::ValuesIn(kBosses), BossName);
 
 }  // namespace
 }  // namespace zephyrion
