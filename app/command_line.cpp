@@ -79,6 +79,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.fullScreen = ParseFirstArgument(arg) == 1;
     }
   }
+  if (!line.record.empty() && !line.replay.empty())
+    line.error = "--record and --replay exclude each other";
   return line;
 }
 
@@ -89,16 +91,22 @@ std::string Usage() {
          "\n"
          "  1              take the screen at 800 x 600 with the playfield centred\n"
          "                 (any other first argument: a window)\n"
-         "  --scale N      enlarge the window N times (1 to 16; default 1)\n"
+         "  --scale N      enlarge the window N times (1 to 16; default 1); auto: as\n"
+         "                 many times as fit the screen\n"
          "  --data DIR     read the game's files from DIR instead of the Data folder\n"
          "                 beside the program\n"
          "  --seed N       start the random generator at N instead of the clock\n"
+         "  --record FILE  write a replay of this run to FILE (nothing is written\n"
+         "                 otherwise)\n"
+         "  --replay FILE  play the replay in FILE back (close the window to stop)\n"
          "  --help         show this text\n"
          "  --version      show the version\n"
          "\n"
          "Keys: arrows, K/J/H/L or keypad 8/2/4/6 move; Z or Space fire (held: slow);\n"
          "X or Enter bomb; Tab pause (click to resume); Esc quit to the title, Esc on the\n"
-         "title ends the program; F1-F7 on the title start at a later stage.\n";
+         "title ends the program; F1-F7 on the title start at a later stage; F11\n"
+         "switches between window and full screen. Game controllers: left stick or d-pad\n"
+         "move, south button fires, east button bombs, Start pauses.\n";
 }
 
 }  // namespace zephyrion

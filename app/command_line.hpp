@@ -1,4 +1,5 @@
-// The game's command line: `zephyrion [1] [--scale N] [--data DIR] [--seed N]`.
+// The game's command line: `zephyrion [1] [--scale N|auto] [--data DIR] [--seed N]
+// [--record FILE | --replay FILE] [--help] [--version]`.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,11 @@ int32_t ParseFirstArgument(const std::string& text);
 
 struct CommandLine {
   bool fullScreen = false;  // the first argument is 1
-  int scale = 1;
-  std::string dataDir;  // empty: the Data folder beside the executable
+  int scale = 1;            // 0: as many times as fit the display
+  std::string dataDir;      // empty: the Data folder beside the executable
   std::optional<uint32_t> seed;
+  std::string record;  // write a replay of the run here
+  std::string replay;  // play this replay back
   bool help = false;
   bool version = false;
   std::string error;  // what was wrong with the options; empty when they were fine

@@ -1,14 +1,57 @@
 // The program entry: reads the command line, opens the window, creates the form and runs
-// the message loop until the form closes.
+// the message loop until the form closes (or plays a replay back).
+#include <ctime>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/main_form.hpp"
+#include "app/replay.hpp"
 #include "platform/paths.hpp"
 #include "platform/sdl_host.hpp"
+
+namespace zephyrion {
+namespace {
+
+// Plays a recording in the window, frame by frame at the display's pace.
+int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
+  host.IgnoreDevices(true);
+  ReplayPlayback playback(form, std::move(replay));
+  while (!host.Closing() && playback.BeforeTick()) {
+    host.RunFrame();
+    if (!playback.AfterFrame()) {
+      host.ShowMessage(playback.Problem(), true);
+      return 3;
+    }
+  }
+  std::cerr << "zephyrion: the replay ended after " << playback.TicksPlayed() << " ticks\n";
+  return 0;
+}
+
+int Run(const CommandLine& line) {
+  std::optional<Replay> replay;
+  if (!line.replay.empty()) replay = ReadReplay(line.replay);
+  const uint32_t seed =
+      replay ? replay->seed : line.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+  SdlHost host({.scale = line.scale, .fullScreen = line.fullScreen});
+  TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()
+                                                     : std::filesystem::path(line.dataDir),
+                     .fullScreen = line.fullScreen,
+                     .seed = seed});
+  // After a failed load the message has been shown; the form closes at once.
+  if (form.LoadFailed) return 1;
+  if (replay) return PlayBack(host, form, std::move(*replay));
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!line.record.empty()) recorder = std::make_unique<ReplayRecorder>(form, line.record, seed);
+  host.Run();
+  return 0;
+}
+
+}  // namespace
+}  // namespace zephyrion
 
 int main(int argc, char** argv) {
   using namespace zephyrion;
@@ -26,15 +69,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    SdlHost host({.scale = line.scale, .fullScreen = line.fullScreen});
-    TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()
-                                                       : std::filesystem::path(line.dataDir),
-                       .fullScreen = line.fullScreen,
-                       .seed = line.seed});
-    // After a failed load the message has been shown; the form closes at once.
-    if (form.LoadFailed) return 1;
-    host.Run();
-    return 0;
+    return Run(line);
   } catch (const std::exception& e) {
     std::cerr << "zephyrion: " << e.what() << '\n';
     return 1;

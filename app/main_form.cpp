@@ -63,7 +63,13 @@ TForm1::TForm1(Host& host, FormOptions options)
       BGM3(host, "BGM3"),
       options_(std::move(options)) {
   DXTimer.OnTimer = [this](int32_t lag) { DXTimerTimer(lag); };
-  DXTimer.OnActivate = [this] { DXTimerActivate(); };
+  DXTimer.OnActivate = [this] {
+    if (observer_) observer_->FocusChanged(true);
+    DXTimerActivate();
+  };
+  DXTimer.OnDeactivate = [this] {
+    if (observer_) observer_->FocusChanged(false);
+  };
   host.OnClick = [this] { DXDrawClick(); };
   BGM1.OnNotify = [this] { BGM1Notify(); };
   BGM2.OnNotify = [this] { BGM2Notify(); };
@@ -117,6 +123,7 @@ void TForm1::DXTimerActivate() {
 }
 
 void TForm1::DXDrawClick() {
+  if (observer_) observer_->Clicked();
   OwnerHost.SetCaption(kCaption);
   DXTimer.SetEnabled(true);
 }
@@ -129,6 +136,7 @@ void TForm1::DXTimerTimer(int32_t lagCount) {
   } catch (const std::exception& e) {
     ReportTickError(e.what());
   }
+  if (observer_) observer_->Ticked(lagCount, DXInput1.States, DXInput1.Joystick);
 }
 
 void TForm1::ReportTickError(const std::string& message) {

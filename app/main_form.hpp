@@ -17,6 +17,16 @@ namespace zephyrion {
 
 class Host;
 
+// Watches a run of the game as the player makes it: what a replay records.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  virtual void Clicked() = 0;
+  virtual void FocusChanged(bool active) = 0;
+  // After each tick, with its LagCount and what the input component read in it.
+  virtual void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) = 0;
+};
+
 struct FormOptions {
   std::filesystem::path dataDir;  // the Data folder
   bool fullScreen = false;        // the first command-line argument was 1
@@ -47,6 +57,7 @@ class TForm1 : public GameWorld {
 
   // True while a won game holds the clear screen over the frozen battle.
   bool ShowingClear() const { return showingClear_; }
+  void SetObserver(RunObserver* observer) { observer_ = observer; }
 
   Host& OwnerHost;
   TDXDraw DXDraw;
@@ -67,6 +78,7 @@ class TForm1 : public GameWorld {
   void NotifyTrack(int8_t track, TMediaPlayer& player);
 
   FormOptions options_;
+  RunObserver* observer_ = nullptr;
   bool showingClear_ = false;
   bool perfectWin_ = false;  // the last Ending was of kind 3 or 4
   std::string lastError_;    // an error that keeps coming back is reported once

@@ -61,11 +61,16 @@ void TBossShot::AimAtShip() {
   VY = static_cast<float>(s.PlayerGunY >= kAimRow ? kAimedSpeed : -kAimedSpeed);
   const double dx = shipWidth / 2 + s.PlayerGunX - AbsoluteX() + kShotHalf;
   const double dy = shipHeight / 2 + s.PlayerGunY - AbsoluteY() + kShotHalf;
-  // No side speed when the ship stands on the aim row, nor when its centre is level
-  // with the muzzle, where the slope has no value. Limited before it is stored as a
-  // float, so that no steep slope can overflow it.
+  // A ship whose centre is level with the muzzle gives the slope no value: the shot
+  // then flies straight down. Limited before it is stored as a float, so that no steep
+  // slope can overflow it.
+  if (dy == 0) {
+    VX = 0;
+    VY = static_cast<float>(kAimedSpeed);
+    return;
+  }
   double vx = 0;
-  if (s.PlayerGunY - kAimRow - shipHeight != 0 && dy != 0) vx = dx / (dy / kAimedSpeed);
+  if (s.PlayerGunY - kAimRow - shipHeight != 0) vx = dx / (dy / kAimedSpeed);
   VX = static_cast<float>(std::clamp(vx, -kMaxSideSpeed, kMaxSideSpeed));
   if (shipHeight / 2 + s.PlayerGunY < kAimRow) VX = -VX;
 }

@@ -25,7 +25,10 @@ void TDXTimer::SetEnabled(bool enabled) {
 void TDXTimer::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  if (!active) return;
+  if (!active) {
+    if (OnDeactivate) OnDeactivate();
+    return;
+  }
   if (enabled_) ResetClocks();
   if (OnActivate) OnActivate();
 }
@@ -43,7 +46,7 @@ void TDXTimer::Idle() {
     ticksSinceMeasurement_ = 0;
     lastMeasurement_ = now;
   }
-  if (OnTimer) OnTimer(lag < 1 ? 1 : lag);
+  if (OnTimer) OnTimer(LagSource ? LagSource() : lag < 1 ? 1 : lag);
 }
 
 }  // namespace zephyrion

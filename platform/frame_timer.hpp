@@ -19,6 +19,10 @@ class TDXTimer {
   std::function<void(int32_t lagCount)> OnTimer;
   // Raised each time the application becomes active, the first time when it starts.
   std::function<void()> OnActivate;
+  // Raised when the application stops being active.
+  std::function<void()> OnDeactivate;
+  // When set, gives the LagCount of each tick instead of the clock (a replay).
+  std::function<int32_t()> LagSource;
 
   bool Enabled() const { return enabled_; }
   // Enabling sets both clock readings to the present, so the first LagCount after a

@@ -16,12 +16,12 @@ void Host::PollPlayers() {
 }
 
 void Host::RunPosted() {
-  // Callbacks may post further callbacks; those run in the same round.
-  for (size_t i = 0; i < posted_.size(); ++i) {
-    auto callback = std::move(posted_[i]);
+  // What the callbacks post waits for the next turn of the loop, as a message posted
+  // from a handler would: a notification that causes another one cannot hold the loop.
+  std::vector<std::function<void()>> due;
+  due.swap(posted_);
+  for (auto& callback : due)
     callback();
-  }
-  posted_.clear();
 }
 
 }  // namespace zephyrion

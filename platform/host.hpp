@@ -112,7 +112,7 @@ class Host {
   void DetachPlayer(TMediaPlayer* player);
 
  protected:
-  // Runs the callbacks posted so far (and those they post).
+  // Runs the callbacks posted so far; those they post run in the next round.
   void RunPosted();
   TDXTimer* Timer() const { return timer_; }
   void PollPlayers();

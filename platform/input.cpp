@@ -5,7 +5,11 @@
 namespace zephyrion {
 
 void TDXInput::Update() {
-  host_.ReadInput(States, Joystick);
+  if (Source) {
+    Source(States, Joystick);
+  } else {
+    host_.ReadInput(States, Joystick);
+  }
 }
 
 }  // namespace zephyrion

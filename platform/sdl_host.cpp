@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
 #include "platform/frame_timer.hpp"
-#include "platform/key_bindings.hpp"
 #include "platform/sdl_audio.hpp"
+#include "platform/sdl_devices.hpp"
 #include "platform/surface.hpp"
 #include "platform/text_renderer.hpp"
 
@@ -53,18 +54,23 @@ bool ChooseFullScreenMode(int display, SDL_DisplayMode& chosen) {
 
 }  // namespace
 
+int LargestFittingScale(int usableWidth, int usableHeight) {
+  const int scale = std::min(usableWidth / kPlayfieldWidth, usableHeight / kPlayfieldHeight);
+  return scale < 1 ? 1 : scale;
+}
+
 SdlHost::SdlHost(WindowOptions options) : options_(options) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
   text_ = std::make_unique<TextRenderer>();
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
-  OpenJoystick();
+  devices_ = std::make_unique<SdlDevices>();
 }
 
 SdlHost::~SdlHost() {
   audio_.reset();
-  if (joystick_) SDL_JoystickClose(joystick_);
+  devices_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -78,7 +84,12 @@ void SdlHost::OpenWindow() {
   // A 392 x 478 playfield needs no graphics driver: the software renderer starts faster
   // and keeps the OpenGL stack out of the process (SDL_RENDER_DRIVER still overrides it).
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  const int scale = options_.scale < 1 ? 1 : options_.scale;
+  int scale = options_.scale;
+  if (scale < 1) {
+    SDL_Rect usable;
+    scale =
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 ? LargestFittingScale(usable.w, usable.h) : 1;
+  }
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kPlayfieldWidth * scale, kPlayfieldHeight * scale, SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) Fail("cannot open the window");
@@ -150,26 +161,13 @@ void SdlHost::SetCaption(const std::string& caption) {
 }
 
 void SdlHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
-  states = {};
-  joystick = {};
   if (!focused_) {
-    pressedSinceRead_ = {};
+    states = {};
+    joystick = {};
+    devices_->ReleaseAll();
     return;
   }
-  states = pressedSinceRead_;
-  pressedSinceRead_ = {};
-  for (const auto& [scancode, keyStates] : heldKeys_)
-    states.Merge(keyStates);
-  if (joystick_) {
-    joystick.x = ScaleJoystickAxis(SDL_JoystickGetAxis(joystick_, 0));
-    joystick.y = ScaleJoystickAxis(SDL_JoystickGetAxis(joystick_, 1));
-    unsigned buttons = 0;
-    const int count = SDL_JoystickNumButtons(joystick_);
-    for (int b = 0; b < count && b < 32; ++b) {
-      if (SDL_JoystickGetButton(joystick_, b)) buttons |= 1u << b;
-    }
-    states.Merge(JoystickStates(joystick, buttons));
-  }
+  devices_->Read(states, joystick);
 }
 
 AudioDevice& SdlHost::Audio() {
@@ -186,59 +184,48 @@ void SdlHost::ShowMessage(const std::string& text, bool error) {
   SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, kTitle,
                            text.c_str(), window_);
   // The box had the focus: whatever was held before it reads as released now.
-  heldKeys_.clear();
-  pressedSinceRead_ = {};
+  devices_->ReleaseAll();
 }
 
-void SdlHost::OpenJoystick() {
-  if (joystick_ == nullptr && SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
+void SdlHost::ToggleFullScreen() {
+  if (fullScreen_) {
+    fullScreen_ = SDL_SetWindowFullscreen(window_, 0) != 0;
+    return;
+  }
+  std::string why;
+  fullScreen_ = EnterFullScreen(why);
+  if (!fullScreen_) std::cerr << "zephyrion: staying in a window: " << why << '\n';
 }
 
 void SdlHost::SetFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
-  if (!focused) heldKeys_.clear();
+  if (!focused) devices_->ReleaseAll();
   if (Timer()) Timer()->SetActive(focused);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      Close();
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close();
-      break;
-    case SDL_KEYDOWN: {
-      if (event.key.repeat) break;
-      InputStates states;
-      for (InputState s : StatesOfKey(event.key.keysym.sym, event.key.keysym.scancode))
-        states.Set(s);
-      heldKeys_[event.key.keysym.scancode] = states;
-      pressedSinceRead_.Merge(states);
-      break;
-    }
-    case SDL_KEYUP:
-      heldKeys_.erase(event.key.keysym.scancode);
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && OnClick) OnClick();
-      break;
-    case SDL_JOYDEVICEADDED:
-      OpenJoystick();
-      break;
-    case SDL_JOYDEVICEREMOVED:
-      if (joystick_ && SDL_JoystickInstanceID(joystick_) == event.jdevice.which) {
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        OpenJoystick();
-      }
-      break;
-    default:
-      break;
+  if (event.type == SDL_QUIT ||
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    Close();
+    return;
   }
+  // F11 is bound to no input state; Alt+Enter would also press Button2.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+    ToggleFullScreen();
+    return;
+  }
+  if (ignoreDevices_) return;
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+    return;
+  }
+  if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+    if (OnClick) OnClick();
+    return;
+  }
+  devices_->Handle(event);
 }
 
 void SdlHost::PumpEvents() {
@@ -249,21 +236,24 @@ void SdlHost::PumpEvents() {
 
 void SdlHost::Run() {
   // Some window systems report no focus event for a window that starts focused.
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) SetFocus(true);
-  while (!closing_) {
-    const uint64_t frameStart = Microseconds();
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-      HandleEvent(event);
-    PollPlayers();
-    RunPosted();
-    if (closing_) break;
-    if (Timer() && Timer()->Running() && pacer_->TickDue(frameStart)) Timer()->Idle();
-    if (closing_) break;
-    ShowFrame();
-    const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
-    if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
-  }
+  if (!ignoreDevices_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) SetFocus(true);
+  while (!closing_)
+    RunFrame();
+}
+
+bool SdlHost::RunFrame() {
+  const uint64_t frameStart = Microseconds();
+  PumpEvents();
+  PollPlayers();
+  RunPosted();
+  if (closing_) return false;
+  const bool ticks = Timer() && Timer()->Running() && pacer_->TickDue(frameStart);
+  if (ticks) Timer()->Idle();
+  if (closing_) return ticks;
+  ShowFrame();
+  const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
+  if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
+  return ticks;
 }
 
 }  // namespace zephyrion

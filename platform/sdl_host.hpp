@@ -1,8 +1,8 @@
-// The window host: an SDL window showing the playfield, keyboard and joystick, sound
-// and music through SDL_mixer, and the message loop that drives the frame timer.
+// The window host: an SDL window showing the playfield, keyboard, joystick and game
+// controllers, sound and music through SDL_mixer, and the message loop that drives the
+// frame timer.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,16 +12,16 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _SDL_Joystick;
-typedef struct _SDL_Joystick SDL_Joystick;
 union SDL_Event;
 
 namespace zephyrion {
 
 class SdlAudio;
+class SdlDevices;
 
 struct WindowOptions {
-  int scale = 1;            // the window is the playfield enlarged this many times
+  int scale = 1;            // the window is the playfield enlarged this many times; 0: as
+                            // many times as fit the display
   bool fullScreen = false;  // take the screen at 800 x 600 with the playfield centred
 };
 
@@ -47,32 +47,42 @@ class SdlHost : public Host {
 
   // Runs the message loop until the form closes.
   void Run();
+  // One frame of the loop: events, music, a tick when one is due, the picture shown.
+  // Returns whether the frame timer ticked.
+  bool RunFrame();
   // Handles the window system's pending events (input, focus, clicks, devices).
   void PumpEvents();
+  // While set (a replay plays), the window's focus, keys, clicks and devices are not
+  // passed on; closing the window and F11 still work.
+  void IgnoreDevices(bool ignore) { ignoreDevices_ = ignore; }
+  bool FullScreen() const { return fullScreen_; }
+  void ToggleFullScreen();
 
  private:
   void OpenWindow();
   bool EnterFullScreen(std::string& why);
   void HandleEvent(const SDL_Event& event);
   void SetFocus(bool focused);
-  void OpenJoystick();
   void ShowFrame();
 
   WindowOptions options_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<Surface> surface_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlDevices> devices_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Joystick* joystick_ = nullptr;
   std::unique_ptr<FramePacer> pacer_;
   std::string caption_;
   bool closing_ = false;
   bool focused_ = false;
   bool fullScreen_ = false;
-  std::map<int, InputStates> heldKeys_;  // by scancode: what each key held now turns on
-  InputStates pressedSinceRead_;         // so that a quick tap is never lost
+  bool ignoreDevices_ = false;
 };
+
+// The largest whole enlargement of the playfield that fits the first display's usable
+// area; 1 when it cannot tell.
+int LargestFittingScale(int usableWidth, int usableHeight);
 
 }  // namespace zephyrion

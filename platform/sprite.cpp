@@ -12,10 +12,21 @@
 namespace zephyrion {
 
 int32_t TruncateCoordinate(double value) {
-  constexpr double kLimit = 1 << 30;
-  if (std::isnan(value)) return -static_cast<int32_t>(kLimit);
-  return static_cast<int32_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+  constexpr int32_t kLimit = 1 << 30;
+  // The conversion truncates toward zero; NaN fails both comparisons.
+  if (value > -kLimit && value < kLimit) return static_cast<int32_t>(value);
+  return value >= kLimit ? kLimit : -kLimit;
 }
+
+namespace {
+
+Rect RectAt(double x, double y, int32_t width, int32_t height) {
+  const int32_t left = TruncateCoordinate(x);
+  const int32_t top = TruncateCoordinate(y);
+  return {left, top, left + width, top + height};
+}
+
+}  // namespace
 
 // Keeps the engine's walk depth for the time of a move or collision walk, also when an
 // error leaves the walk early.
@@ -54,10 +65,10 @@ void TSprite::OnMove(int32_t) {}
 void TSprite::OnCollide(TSprite&, bool&) {}
 void TSprite::OnDraw(Surface&) {}
 Rect TSprite::SpriteRect() const {
-  return BoundsRect();
+  return coversSurface_ && engine_ ? Rect{0, 0, engine_->Width, engine_->Height} : BoundsRect();
 }
-bool TSprite::TestHit(const TSprite&) const {
-  return true;
+bool TSprite::TestHit(const TSprite& other) const {
+  return !coversSurface_ || BoundsRect().Overlaps(other.BoundsRect());
 }
 
 double TSprite::AbsoluteX() const {
@@ -68,9 +79,7 @@ double TSprite::AbsoluteY() const {
 }
 
 Rect TSprite::BoundsRect() const {
-  const int32_t left = TruncateCoordinate(AbsoluteX());
-  const int32_t top = TruncateCoordinate(AbsoluteY());
-  return {left, top, left + Width, top + Height};
+  return RectAt(AbsoluteX(), AbsoluteY(), Width, Height);
 }
 
 std::string TSprite::ClassName() const {
@@ -128,24 +137,41 @@ int TSprite::CheckHits() {
   int hits = 0;
   bool done = false;
   const Rect mine = SpriteRect();
+  const Rect surface{0, 0, engine_->Width, engine_->Height};
+  // The walk hands each sprite's absolute position down to its children instead of
+  // climbing to the root for every rectangle. A handler may move anything, so after a
+  // hit the positions are read afresh.
+  struct Place {
+    double x, y;
+    int hitsSeen;
+  };
   // The visit of one sprite, then its subtree; counts are read before each loop, as a
   // handler may create sprites (they are first tested in the next walk).
-  auto visit = [&](auto& self, TSprite& v) -> void {
+  auto visit = [&](auto& self, TSprite& v, const Place& parent) -> void {
     if (!v.Collidable) return;
-    if (&v != this && v.SpriteRect().Overlaps(mine) && TestHit(v) && v.TestHit(*this)) {
-      ++hits;
-      OnCollide(v, done);
-      if (!Collidable || dead_) done = true;
+    Place here{v.X + parent.x, v.Y + parent.y, hits};
+    if (&v != this) {
+      const Rect r = v.coversSurface_ ? surface : RectAt(here.x, here.y, v.Width, v.Height);
+      if (r.Overlaps(mine) && TestHit(v) && v.TestHit(*this)) {
+        ++hits;
+        OnCollide(v, done);
+        if (!Collidable || dead_) done = true;
+      }
     }
     if (done) return;
     const int count = v.Count();
-    for (int i = 0; i < count && i < v.Count(); ++i)
-      self(self, *v.Child(i));
+    for (int i = 0; i < count && i < v.Count(); ++i) {
+      if (here.hitsSeen != hits) here = {v.AbsoluteX(), v.AbsoluteY(), hits};
+      self(self, *v.Child(i), here);
+    }
   };
   TSpriteEngine& root = *engine_;
+  Place origin{root.X, root.Y, hits};
   const int count = root.Count();
-  for (int i = 0; i < count && i < root.Count(); ++i)
-    visit(visit, *root.Child(i));
+  for (int i = 0; i < count && i < root.Count(); ++i) {
+    if (origin.hitsSeen != hits) origin = {root.X, root.Y, hits};
+    visit(visit, *root.Child(i), origin);
+  }
   return hits;
 }
 
@@ -182,15 +208,6 @@ void TImageSpriteEx::OnDraw(Surface& surface) {
   if (Image == nullptr || Alpha <= 0) return;
   const int32_t pattern = TruncateCoordinate(FramePos) + FrameStart;
   Image->DrawPatternScaled(surface, BoundsRect(), pattern, Alpha);
-}
-
-Rect TImageSpriteEx::SpriteRect() const {
-  return Engine() ? Rect{0, 0, Engine()->Width, Engine()->Height} : BoundsRect();
-}
-
-bool TImageSpriteEx::TestHit(const TSprite& other) const {
-  const bool otherIsEx = dynamic_cast<const TImageSpriteEx*>(&other) != nullptr;
-  return BoundsRect().Overlaps(otherIsEx ? other.BoundsRect() : other.SpriteRect());
 }
 
 TSpriteEngine::TSpriteEngine(int32_t surfaceWidth, int32_t surfaceHeight) : TSprite(nullptr) {

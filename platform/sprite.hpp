@@ -39,10 +39,12 @@ class TSprite {
   virtual void OnCollide(TSprite& other, bool& done);
   // Draws the sprite; called by DrawAll only when its rectangle meets the surface.
   virtual void OnDraw(Surface& surface);
-  // The rectangle that collision tests and culling use.
-  virtual Rect SpriteRect() const;
-  // Second opinion of a collision test, asked of both sprites after their rectangles met.
-  virtual bool TestHit(const TSprite& other) const;
+  // The rectangle that collision tests and culling use: the sprite's own, or the whole
+  // surface for a sprite that covers it (TImageSpriteEx).
+  Rect SpriteRect() const;
+  // Second opinion of a collision test, asked of both sprites after their rectangles met:
+  // a sprite that covers the surface hits only by its own rectangle.
+  bool TestHit(const TSprite& other) const;
 
   // Collision query: calls OnCollide for every collidable sprite of the tree whose
   // rectangle overlaps this one's, walking the tree from the root in creation order. A
@@ -85,6 +87,10 @@ class TSprite {
   bool Collidable = true;
   bool Movable = true;
   bool Visible = true;
+
+ protected:
+  // Set by sprites that are drawn scaled anywhere on the surface and so are never culled.
+  bool coversSurface_ = false;
 
  private:
   friend class TSpriteEngine;
@@ -140,11 +146,9 @@ class TImageSprite : public TSprite {
 // whole surface, so it is never culled; TestHit compares its own rectangle instead.
 class TImageSpriteEx : public TImageSprite {
  public:
-  using TImageSprite::TImageSprite;
+  explicit TImageSpriteEx(TSprite* parent) : TImageSprite(parent) { coversSurface_ = true; }
 
   void OnDraw(Surface& surface) override;
-  Rect SpriteRect() const override;
-  bool TestHit(const TSprite& other) const override;
 
   // 255 opaque, 1..254 blended, 0 or below invisible.
   int32_t Alpha = 255;

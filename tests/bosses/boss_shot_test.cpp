@@ -60,7 +60,8 @@ TEST_F(BossShotTest, AimedShotsHeadForTheShip) {
            Case{"far right, nearly level: clamped", 1, 350, 310, 7, 1.5f},
            Case{"far left, nearly level: clamped", 4, 0, 310, -7, 1.5f},
            Case{"between the two rows: up, not flipped", 1, 60, 300, 44 / (15 / 1.5), -1.5f},
-           Case{"centre level with the muzzle (dy 0)", 1, 200, 307 - 6 - 16, 0, -1.5f},
+           Case{"centre level with the muzzle (dy 0): straight down", 1, 200, 307 - 6 - 16, 0,
+                1.5f},
        }) {
     SCOPED_TRACE(c.what);
     const TBossShot* shot = Aim(fortress, c.muzzle, c.gunX, c.gunY);

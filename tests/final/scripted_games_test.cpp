@@ -139,7 +139,8 @@ TEST_F(ScriptedGameTest, TheOpenRouteIsWonByTouchingTheDark) {
   EXPECT_GE(dark->HitPoints, 0);
   EXPECT_FALSE(dark->Movable) << "touched: Ending(1)";
   EXPECT_FALSE(State().LastIHit);
-  ExpectClearAndTitle(false, std::to_string(perfect_) + "人目の完全制覇者です");
+  // Not a perfect clear: the clear screen counts the win among the conquerors.
+  ExpectClearAndTitle(false, std::to_string(conquerors_ + 1) + "人目の制覇者です");
 }
 
 // The open route in full: the masked core, then the last core shot down.

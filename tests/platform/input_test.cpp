@@ -140,11 +140,12 @@ TEST_F(WindowHostInput, AHeldKeyReadsUntilReleasedAndNothingReadsWithoutTheFocus
 TEST_F(WindowHostInput, AJoystickPluggedInWhileRunningIsPickedUp) {
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.type = SDL_JOYSTICK_TYPE_FLIGHT_STICK;
   desc.naxes = 2;
   desc.nbuttons = 4;
   const int device = SDL_JoystickAttachVirtualEx(&desc);
   ASSERT_GE(device, 0) << SDL_GetError();
+  ASSERT_FALSE(SDL_IsGameController(device)) << "read by its raw numbers";
   Read();  // the device-added event opens it
   SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
   ASSERT_NE(stick, nullptr);
@@ -158,6 +159,45 @@ TEST_F(WindowHostInput, AJoystickPluggedInWhileRunningIsPickedUp) {
   EXPECT_FALSE(s.Has(InputState::Up)) << "inside the dead zone";
   EXPECT_TRUE(s.Has(Button(2)));
   SDL_JoystickDetachVirtual(device);
+}
+
+TEST_F(WindowHostInput, AGameControllerWorksByItsLayout) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  ASSERT_TRUE(SDL_IsGameController(device));
+  Read();
+  SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(stick, nullptr);
+  struct Case {
+    int button;
+    InputState state;
+  };
+  for (const Case& c :
+       {Case{SDL_CONTROLLER_BUTTON_A, Button(1)}, Case{SDL_CONTROLLER_BUTTON_B, Button(2)},
+        Case{SDL_CONTROLLER_BUTTON_START, Button(10)},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, InputState::Left},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_UP, InputState::Up}}) {
+    SDL_JoystickSetVirtualButton(stick, c.button, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    EXPECT_TRUE(Read().Has(c.state)) << c.button;
+    SDL_JoystickSetVirtualButton(stick, c.button, SDL_RELEASED);
+    SDL_JoystickUpdate();
+    EXPECT_FALSE(Read().Has(c.state)) << c.button;
+  }
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+  SDL_JoystickUpdate();
+  const InputStates s = Read();
+  EXPECT_FALSE(s.Has(Button(3))) << "the west button is no Esc";
+  EXPECT_TRUE(s.Has(InputState::Down));
+  EXPECT_EQ(joystick, (JoystickPosition{0, 100}));
+  SDL_JoystickDetachVirtual(device);
+  EXPECT_TRUE(Read().Empty()) << "unplugged";
 }
 
 }  // namespace

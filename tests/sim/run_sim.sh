@@ -32,4 +32,31 @@ set +e
 "$sim" --data "$work/broken" --ticks 10 >/dev/null 2>&1; status=$?
 set -e
 [[ $status -eq 1 ]] || fail "a load failure exits 1, not $status"
+# A recorded run plays back to the same game; a replay that differs is reported.
+printf 'hold 3-4 Button1\nhold 10-700 Button1,Left\nhold 701-1300 Right,Button2\nhold 900 Button10\nclick 950\nfocus 1000 off\nfocus 1010 on\n' >"$work/play.txt"
+"$sim" --data "$data" --seed 11 --ticks 1300 --input "$work/play.txt" --record "$work/run.replay" >"$work/recorded.txt"
+played=$("$sim" --data "$data" --replay "$work/run.replay") || fail "the replay does not match its recording"
+[[ "$played" == replayed=*" score=$(sed 's/.* score=\([0-9]*\).*/\1/' "$work/recorded.txt") "* ]] || fail "replay ends elsewhere: $played"
+# Flip the fire button of one tick early in the run (a tick record is 13 bytes).
+python3 - "$work/run.replay" <<'PY'
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+header = 8 + 4 + 4 + 4 + int.from_bytes(data[16:20], "little")
+at, ticks = header, 0
+while at < len(data):
+    tag = data[at]
+    if tag == ord("T"):
+        ticks += 1
+        if ticks == 20:
+            data[at + 3] ^= 1 << 4  # Button1 is state 4
+            break
+    at += {ord("C"): 1, ord("F"): 2, ord("T"): 13, ord("H"): 13}[tag]
+open(path, "wb").write(data)
+PY
+set +e
+err=$("$sim" --data "$data" --replay "$work/run.replay" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 3 ]] || fail "a replay that differs exits 3, not $status"
+[[ "$err" == *"differs from the recording by tick 600"* ]] || fail "the divergence is reported: $err"
 echo "simulator: all checks passed"

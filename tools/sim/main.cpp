@@ -8,11 +8,13 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/main_form.hpp"
+#include "app/replay.hpp"
 #include "platform/paths.hpp"
 #include "platform/surface.hpp"
 #include "tools/sim/game_fields.hpp"
@@ -31,11 +33,15 @@ struct SimArguments {
   std::string trace;
   int64_t traceEvery = 1;
   std::map<int64_t, std::string> screenshots;
+  std::string replay;
+  std::string record;
 };
 
 constexpr const char* kUsage =
     "Usage: zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-]\n"
-    "                     [--trace FILE] [--trace-every K] [--screenshot TICK:FILE.png]...\n";
+    "                     [--trace FILE] [--trace-every K] [--screenshot TICK:FILE.png]...\n"
+    "                     [--record FILE]\n"
+    "       zephyrion-sim [--data DIR] --replay FILE\n";
 
 template <class T>
 bool ParseWhole(const std::string& text, T& value) {
@@ -67,6 +73,10 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
       ok = ParseWhole(value, args.ticks) && args.ticks >= 0;
     } else if (arg == "--input") {
       args.input = value;
+    } else if (arg == "--replay") {
+      args.replay = value;
+    } else if (arg == "--record") {
+      args.record = value;
     } else if (arg == "--trace") {
       args.trace = value;
     } else if (arg == "--trace-every") {
@@ -101,9 +111,35 @@ bool ReadScript(const std::string& file, std::string& text) {
   return true;
 }
 
+// Plays a recording back and checks it against its checksums: 0 when it matches to the
+// end, 3 when it differs from its recording.
+int PlayBack(const SimArguments& args) {
+  Replay replay = ReadReplay(args.replay);
+  const uint32_t seed = replay.seed;
+  Simulation sim(
+      {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
+       .seed = seed});
+  if (sim.Form().LoadFailed) return 1;
+  ReplayPlayback playback(sim.Form(), std::move(replay));
+  while (!sim.Closed()) {
+    const auto lag = playback.BeforeTick();
+    if (!lag) break;
+    sim.Host().RunFrameSlot(*lag);
+    if (!playback.AfterFrame()) {
+      std::cerr << "zephyrion-sim: " << playback.Problem() << '\n';
+      return 3;
+    }
+  }
+  const GameState& s = sim.Form().State;
+  std::cout << "replayed=" << playback.TicksPlayed() << " score=" << s.Score
+            << " stage=" << int{s.Stage} << " playing=" << (s.Playing ? "true" : "false") << '\n';
+  return 0;
+}
+
 int Main(int argc, char** argv) {
   SimArguments args;
   if (!ParseArguments(argc, argv, args)) return 2;
+  if (!args.replay.empty()) return PlayBack(args);
   std::string scriptText;
   if (!ReadScript(args.input, scriptText)) {
     std::cerr << "zephyrion-sim: cannot read " << args.input << '\n';
@@ -126,9 +162,10 @@ int Main(int argc, char** argv) {
     }
   }
 
+  const uint32_t seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   Simulation sim(
       {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
-       .seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)))});
+       .seed = seed});
   TForm1& form = sim.Form();
   nlohmann::ordered_json pendingEvents = nlohmann::ordered_json::array();
   auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {
@@ -150,6 +187,11 @@ int Main(int argc, char** argv) {
     writeTrace(0, 0, false, true);
     std::cerr << "zephyrion-sim: the game's files could not be loaded\n";
     return 1;
+  }
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!args.record.empty()) {
+    recorder = std::make_unique<ReplayRecorder>(form, args.record, seed);
+    recorder->FocusChanged(true);  // the window was given the focus before the recorder came
   }
   for (int64_t tick = 1; tick <= args.ticks && !sim.Closed(); ++tick) {
     const int32_t lag = script.LagAt(tick).value_or(Simulation::DefaultLag(tick));

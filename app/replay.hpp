@@ -1,0 +1,68 @@
+// Recording a run of the game and playing it back exactly, on either host.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "app/main_form.hpp"
+#include "app/replay_file.hpp"
+
+namespace zephyrion {
+
+// Writes every click, focus change and tick of the form's run, with a checksum of the
+// game every 600 ticks.
+class ReplayRecorder : public RunObserver {
+ public:
+  // Throws ReplayError when the file cannot be written.
+  ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed);
+  ~ReplayRecorder() override;
+
+  void Clicked() override;
+  void FocusChanged(bool active) override;
+  void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
+
+ private:
+  TForm1& form_;
+  ReplayWriter writer_;
+  int64_t ticks_ = 0;
+};
+
+// Feeds a recording to the form: its input and lags replace the devices and the clock,
+// its clicks and focus changes are made again before their ticks, and each checksum is
+// compared with the game as it is played back.
+class ReplayPlayback {
+ public:
+  ReplayPlayback(TForm1& form, Replay replay);
+  ~ReplayPlayback();
+  ReplayPlayback(const ReplayPlayback&) = delete;
+  ReplayPlayback& operator=(const ReplayPlayback&) = delete;
+
+  // Makes the clicks and focus changes that come before the next tick. Returns the
+  // next tick's lag, or nothing when the recording is over.
+  std::optional<int32_t> BeforeTick();
+  // After a frame: when the recorded tick ran, checks the checksum that follows it.
+  // Returns false once the playback has gone wrong (see Problem).
+  bool AfterFrame();
+
+  int64_t TicksPlayed() const { return ticks_; }
+  bool Finished() const;
+  // Why the playback stopped matching its recording; empty while it matches.
+  const std::string& Problem() const { return problem_; }
+  const Replay& Recording() const { return replay_; }
+
+ private:
+  const ReplayEvent* NextTick() const;
+
+  TForm1& form_;
+  Replay replay_;
+  size_t next_ = 0;  // the first event not yet played
+  bool tickConsumed_ = false;
+  int64_t ticks_ = 0;
+  std::string problem_;
+};
+
+// The name a replay gives the game that recorded it.
+std::string BuildName();
+
+}  // namespace zephyrion

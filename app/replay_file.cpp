@@ -1,0 +1,147 @@
+#include "app/replay_file.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/formats/asset_files.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr std::array<char, 8> kMagic = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', '\0'};
+constexpr uint32_t kVersion = 1;
+constexpr size_t kMaxBuildLength = 256;
+constexpr uint64_t kStateMask = (uint64_t{1} << kInputStateCount) - 1;
+
+class Reader {
+ public:
+  explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  bool AtEnd() const { return at_ == bytes_.size(); }
+  size_t Offset() const { return at_; }
+
+  template <class T>
+  T Number(const char* what) {
+    if (bytes_.size() - at_ < sizeof(T)) Fail(std::string("the file ends inside ") + what);
+    T value = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) {
+      value |= static_cast<T>(static_cast<T>(bytes_[at_ + i]) << (8 * i));
+    }
+    at_ += sizeof(T);
+    return value;
+  }
+  std::string Text(size_t length, const char* what) {
+    if (bytes_.size() - at_ < length) Fail(std::string("the file ends inside ") + what);
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    at_ += length;
+    return text;
+  }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ReplayError("replay, offset " + std::to_string(at_) + ": " + what);
+  }
+
+ private:
+  std::span<const uint8_t> bytes_;
+  size_t at_ = 0;
+};
+
+template <class T>
+void Put(std::ofstream& out, T value) {
+  for (size_t i = 0; i < sizeof(T); ++i)
+    out.put(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+Replay ParseReplay(std::span<const uint8_t> bytes) {
+  Reader in(bytes);
+  if (in.Text(kMagic.size(), "the header") != std::string(kMagic.data(), kMagic.size())) {
+    in.Fail("not a replay file");
+  }
+  if (in.Number<uint32_t>("the header") != kVersion) in.Fail("a replay of another format version");
+  Replay replay;
+  replay.seed = in.Number<uint32_t>("the header");
+  const auto buildLength = in.Number<uint32_t>("the header");
+  if (buildLength > kMaxBuildLength) in.Fail("the name of the recording game is too long");
+  replay.build = in.Text(buildLength, "the header");
+  while (!in.AtEnd()) {
+    ReplayEvent e;
+    e.kind = static_cast<ReplayEvent::Kind>(in.Number<uint8_t>("a record"));
+    switch (e.kind) {
+      case ReplayEvent::Kind::Click:
+        break;
+      case ReplayEvent::Kind::Focus: {
+        const auto focused = in.Number<uint8_t>("a focus record");
+        if (focused > 1) in.Fail("a focus record is neither on nor off");
+        e.focused = focused == 1;
+        break;
+      }
+      case ReplayEvent::Kind::Tick: {
+        e.lag = in.Number<uint16_t>("a tick record");
+        const auto states = in.Number<uint64_t>("a tick record");
+        const auto x = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
+        const auto y = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
+        if (e.lag < 1) in.Fail("a tick lasts at least 1 ms");
+        if (states & ~kStateMask) in.Fail("a tick holds input states that do not exist");
+        if (x < -100 || x > 100 || y < -100 || y > 100) in.Fail("a joystick position beyond 100");
+        e.states = InputStates::FromBits(states);
+        e.joystick = {x, y};
+        break;
+      }
+      case ReplayEvent::Kind::Checksum:
+        e.tick = in.Number<uint32_t>("a checksum record");
+        e.hash = in.Number<uint64_t>("a checksum record");
+        break;
+      default:
+        in.Fail("an unknown record");
+    }
+    replay.events.push_back(e);
+  }
+  return replay;
+}
+
+Replay ReadReplay(const std::filesystem::path& path) {
+  try {
+    return ParseReplay(ReadFileBytes(path));
+  } catch (const ReplayError& e) {
+    throw ReplayError(path.string() + ": " + e.what());
+  } catch (const std::exception& e) {
+    throw ReplayError(e.what());
+  }
+}
+
+ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint32_t seed,
+                           const std::string& build)
+    : out_(path, std::ios::binary | std::ios::trunc) {
+  if (!out_) throw ReplayError("cannot write " + path.string());
+  out_.write(kMagic.data(), kMagic.size());
+  Put(out_, kVersion);
+  Put(out_, seed);
+  const std::string name = build.substr(0, kMaxBuildLength);
+  Put(out_, static_cast<uint32_t>(name.size()));
+  out_.write(name.data(), static_cast<std::streamsize>(name.size()));
+  out_.flush();
+}
+
+void ReplayWriter::Write(const ReplayEvent& e) {
+  Put(out_, static_cast<uint8_t>(e.kind));
+  switch (e.kind) {
+    case ReplayEvent::Kind::Click:
+      break;
+    case ReplayEvent::Kind::Focus:
+      Put(out_, static_cast<uint8_t>(e.focused));
+      break;
+    case ReplayEvent::Kind::Tick:
+      Put(out_, static_cast<uint16_t>(std::min<int32_t>(e.lag, 65535)));
+      Put(out_, e.states.Bits());
+      Put(out_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.x)));
+      Put(out_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.y)));
+      break;
+    case ReplayEvent::Kind::Checksum:
+      Put(out_, static_cast<uint32_t>(e.tick));
+      Put(out_, e.hash);
+      out_.flush();  // a run cut short keeps everything up to its last checksum
+      break;
+  }
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,46 @@
+// The window host's input devices: the keyboard, the first joystick, and any game
+// controller that SDL knows. A joystick that SDL knows as a game controller is read
+// through the controller's layout (left stick and d-pad move, south button fires, east
+// button bombs, Start pauses) instead of by its raw button numbers.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/input_states.hpp"
+
+union SDL_Event;
+struct _SDL_Joystick;
+typedef struct _SDL_Joystick SDL_Joystick;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace zephyrion {
+
+class SdlDevices {
+ public:
+  // Opens whatever is plugged in already.
+  SdlDevices();
+  ~SdlDevices();
+  SdlDevices(const SdlDevices&) = delete;
+  SdlDevices& operator=(const SdlDevices&) = delete;
+
+  // Keys, buttons and devices coming and going; returns whether the event was one.
+  bool Handle(const SDL_Event& event);
+  // What is held now, and whatever was pressed since the last read (so that a quick
+  // tap is never lost).
+  void Read(InputStates& states, JoystickPosition& joystick);
+  // Forgets everything held, as when the window loses the focus.
+  void ReleaseAll();
+
+ private:
+  void OpenDevices();
+  void CloseDevice(int instanceId);
+
+  std::map<int, InputStates> heldKeys_;  // by scancode: what each key held now turns on
+  InputStates pressedSinceRead_;
+  SDL_Joystick* joystick_ = nullptr;  // the first joystick that is no game controller
+  std::vector<SDL_GameController*> controllers_;
+};
+
+}  // namespace zephyrion
