@@ -145,33 +145,28 @@ int TSprite::CheckHits() {
     double x, y;
     int hitsSeen;
   };
-  // The visit of one sprite, then its subtree; counts are read before each loop, as a
-  // handler may create sprites (they are first tested in the next walk).
-  auto visit = [&](auto& self, TSprite& v, const Place& parent) -> void {
-    if (!v.Collidable) return;
-    Place here{v.X + parent.x, v.Y + parent.y, hits};
-    if (&v != this) {
-      const Rect r = v.coversSurface_ ? surface : RectAt(here.x, here.y, v.Width, v.Height);
-      if (r.Overlaps(mine) && TestHit(v) && v.TestHit(*this)) {
-        ++hits;
-        OnCollide(v, done);
-        if (!Collidable || dead_) done = true;
-      }
-    }
-    if (done) return;
+  // The visit of each child of v, then of its subtree; counts are read before each loop,
+  // as a handler may create sprites (they are first tested in the next walk).
+  auto visitChildren = [&](auto& self, TSprite& v, Place here) -> void {
     const int count = v.Count();
     for (int i = 0; i < count && i < v.Count(); ++i) {
       if (here.hitsSeen != hits) here = {v.AbsoluteX(), v.AbsoluteY(), hits};
-      self(self, *v.Child(i), here);
+      TSprite& c = *v.Child(i);
+      if (!c.Collidable) continue;  // hides its whole subtree
+      const Place place{c.X + here.x, c.Y + here.y, hits};
+      if (&c != this) {
+        const Rect r = c.coversSurface_ ? surface : RectAt(place.x, place.y, c.Width, c.Height);
+        if (r.Overlaps(mine) && TestHit(c) && c.TestHit(*this)) {
+          ++hits;
+          OnCollide(c, done);
+          if (!Collidable || dead_) done = true;
+        }
+      }
+      if (!done && c.Count() > 0) self(self, c, place);
     }
   };
   TSpriteEngine& root = *engine_;
-  Place origin{root.X, root.Y, hits};
-  const int count = root.Count();
-  for (int i = 0; i < count && i < root.Count(); ++i) {
-    if (origin.hitsSeen != hits) origin = {root.X, root.Y, hits};
-    visit(visit, *root.Child(i), origin);
-  }
+  visitChildren(visitChildren, root, Place{root.X, root.Y, hits});
   return hits;
 }
 

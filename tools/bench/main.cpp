@@ -1,0 +1,89 @@
+// zephyrion-bench: the cost of one tick and of one frame in scenes played by the real
+// game on the headless host. Each repetition plays its scene afresh and then measures
+// the ticks (or frames) that follow; pass --benchmark_repetitions for medians.
+//
+//   tick/<scene>   MoveAll and SweepDead, with the input read as the frame reads it
+//   frame/<scene>  the rest of the real frame (clear, banner, DrawAll, screens, texts,
+//                  present) with the sprites held still, so every frame draws the scene
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/main_form.hpp"
+#include "platform/paths.hpp"
+#include "platform/sprite.hpp"
+#include "tools/bench/scenes.hpp"
+
+namespace zephyrion::bench {
+namespace {
+
+constexpr int kTicksMeasured = 120;  // two seconds of play at 60 Hz
+
+std::filesystem::path DataDir() {
+  const char* dir = std::getenv("ZEPHYRION_DATA");
+  return dir ? std::filesystem::path(dir) : DefaultDataDir();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Tick(benchmark::State& state, SceneKind kind) {
+  Scene scene = BuildScene(kind, DataDir());
+  TForm1& form = scene.sim->Form();
+  HeadlessHost& host = scene.sim->Host();
+  int64_t sprites = 0;
+  for (auto _ : state) {
+    const int32_t lag = Simulation::DefaultLag(scene.sim->Slots() + 1);
+    host.SetInput(scene.held);
+    const Clock::time_point start = Clock::now();
+    form.DXInput1.Update();
+    form.DXSpriteEngine.MoveAll(lag);
+    form.DXSpriteEngine.SweepDead();
+    state.SetIterationTime(SecondsSince(start));
+    sprites += form.DXSpriteEngine.SpriteCount();
+    host.TakeEvents();
+  }
+  state.counters["sprites"] = static_cast<double>(sprites) / state.iterations();
+}
+
+void Frame(benchmark::State& state, SceneKind kind) {
+  Scene scene = BuildScene(kind, DataDir());
+  TSpriteEngine& engine = scene.sim->Form().DXSpriteEngine;
+  engine.Movable = false;  // MoveAll then stops at the root: the frame only draws
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    scene.sim->Step({.held = scene.held});
+    state.SetIterationTime(SecondsSince(start));
+    scene.sim->Host().TakeEvents();
+  }
+  state.counters["sprites"] = engine.SpriteCount();
+}
+
+void Register() {
+  for (const auto& [kind, name] : SceneNames()) {
+    benchmark::RegisterBenchmark(("tick/" + name).c_str(), Tick, kind)
+        ->Iterations(kTicksMeasured)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("frame/" + name).c_str(), Frame, kind)
+        ->Iterations(kTicksMeasured)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+}  // namespace
+}  // namespace zephyrion::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  zephyrion::bench::Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
