@@ -55,23 +55,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--scale") {
       const auto text = value();
       const auto scale = text ? ParseNumber<int>(*text) : std::nullopt;
-      if (!scale || *scale < 1 || *scale > 16)
-        line.error = "--scale takes a whole number from 1 to 16";
-      else
+      if (text && *text == "auto") {
+        line.scale = 0;
+      } else if (!scale || *scale < 1 || *scale > 16) {
+        line.error = "--scale takes a whole number from 1 to 16, or auto";
+      } else {
         line.scale = *scale;
+      }
     } else if (arg == "--data") {
       const auto dir = value();
-      if (!dir)
+      if (!dir) {
         line.error = "--data takes a folder";
-      else
+      } else {
         line.dataDir = *dir;
+      }
     } else if (arg == "--seed") {
       const auto text = value();
       const auto seed = text ? ParseNumber<uint32_t>(*text) : std::nullopt;
-      if (!seed)
+      if (!seed) {
         line.error = "--seed takes a whole number from 0 to 4294967295";
-      else
+      } else {
         line.seed = *seed;
+      }
+    } else if (arg == "--record" || arg == "--replay") {
+      const auto file = value();
+      if (!file || file->empty()) {
+        line.error = arg + " takes a file";
+      } else {
+        (arg == "--record" ? line.record : line.replay) = *file;
+      }
     } else if (arg.starts_with("--")) {
       line.error = "unknown option " + arg;
     } else if (!firstSeen) {
@@ -79,8 +91,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.fullScreen = ParseFirstArgument(arg) == 1;
     }
   }
-  if (!line.record.empty() && !line.replay.empty())
+  if (!line.record.empty() && !line.replay.empty()) {
     line.error = "--record and --replay exclude each other";
+  }
   return line;
 }
 

@@ -3,6 +3,7 @@
 //   zephyrion-assetgen --data DIR --music-source DIR   the ten files of the Data folder
 //   zephyrion-assetgen --images-only --data DIR        only the six image lists
 //   zephyrion-assetgen --contact-sheet FILE            every image item on one PNG
+//   zephyrion-assetgen --icons DIR                     the desktop icon in three sizes
 //
 // The options combine; the pictures are drawn once.
 #include <exception>
@@ -13,18 +14,19 @@
 
 #include "tools/assetgen/contact_sheet.hpp"
 #include "tools/assetgen/data_folder.hpp"
+#include "tools/assetgen/icon.hpp"
 #include "tools/assetgen/image_lists.hpp"
 
 namespace {
 
 struct Options {
-  std::optional<std::filesystem::path> dataDir, musicSource, contactSheet;
+  std::optional<std::filesystem::path> dataDir, musicSource, contactSheet, icons;
   bool imagesOnly = false;
 };
 
 int Usage() {
   std::cerr << "usage: zephyrion-assetgen [--data DIR (--music-source DIR | --images-only)]"
-               " [--contact-sheet FILE]\n";
+               " [--contact-sheet FILE] [--icons DIR]\n";
   return 2;
 }
 
@@ -44,13 +46,15 @@ std::optional<Options> Parse(int argc, char** argv) {
       options.musicSource = value;
     } else if (arg == "--contact-sheet") {
       options.contactSheet = value;
+    } else if (arg == "--icons") {
+      options.icons = value;
     } else {
       return std::nullopt;
     }
   }
   const bool soundsNamed = options.musicSource.has_value() || options.imagesOnly;
   if (options.dataDir.has_value() != soundsNamed) return std::nullopt;
-  if (!options.dataDir && !options.contactSheet) return std::nullopt;
+  if (!options.dataDir && !options.contactSheet && !options.icons) return std::nullopt;
   return options;
 }
 
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
       if (!options->imagesOnly) ag::WriteSoundsAndMusic(*options->musicSource, *options->dataDir);
     }
     if (options->contactSheet) ag::WriteContactSheet(lists, *options->contactSheet);
+    if (options->icons) ag::WriteIcons(*options->icons);
   } catch (const std::exception& e) {
     std::cerr << "zephyrion-assetgen: " << e.what() << "\n";
     return 1;
