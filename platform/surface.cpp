@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
+
+constexpr uint32_t kBackFormat = SDL_PIXELFORMAT_XRGB8888;
 
 SDL_Rect ToSdl(const Rect& r) {
   return {r.Left, r.Top, r.Width(), r.Height()};
@@ -46,6 +50,13 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
     }
   }
   SDL_UnlockSurface(surface_);
+  if (opaque) {
+    // In the back surface's own format an opaque picture is copied row by row.
+    SDL_Surface* copied = SDL_ConvertSurfaceFormat(surface_, kBackFormat, 0);
+    if (copied == nullptr) Fail("cannot convert picture");
+    SDL_FreeSurface(surface_);
+    surface_ = copied;
+  }
   SDL_SetSurfaceBlendMode(surface_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -62,7 +73,7 @@ int32_t Picture::Height() const {
 
 Surface::Surface(int32_t width, int32_t height, TextRenderer& text)
     : width_(width), height_(height), text_(text) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kBackFormat);
   if (surface_ == nullptr) Fail("cannot create the back surface");
 }
 
@@ -70,8 +81,15 @@ Surface::~Surface() {
   SDL_FreeSurface(surface_);
 }
 
+// Every frame starts with a fill. SDL's own fill and copy stream their stores past the
+// cache, which costs several times more on a surface that is drawn over at once: the
+// first row is filled and copied down instead.
 void Surface::Fill(Rgb c) {
-  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, c.r, c.g, c.b));
+  const uint32_t pixel = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
+  auto* rows = static_cast<uint8_t*>(surface_->pixels);
+  std::fill_n(reinterpret_cast<uint32_t*>(rows), width_, pixel);
+  for (int y = 1; y < height_; ++y)
+    std::memcpy(rows + y * surface_->pitch, rows, width_ * sizeof(uint32_t));
 }
 
 void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize) {
@@ -83,8 +101,53 @@ void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, 
 
 void Surface::Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y) {
   SDL_Rect from = ToSdl(source);
+  if (CopyOpaque(picture.Native(), from, x, y)) return;
   SDL_Rect to{x, y, source.Width(), source.Height()};
   SDL_BlitSurface(picture.Native(), &from, surface_, &to);
+}
+
+// An opaque picture in the back surface's format is copied row by row, clipped as
+// SDL_BlitSurface clips: to the picture, then to the surface.
+bool Surface::CopyOpaque(SDL_Surface* picture, SDL_Rect from, int32_t x, int32_t y) {
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint8 alpha = 255;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  SDL_GetSurfaceAlphaMod(picture, &alpha);
+  if (picture->format->format != kBackFormat || mode != SDL_BLENDMODE_NONE || alpha != 255)
+    return false;
+  if (from.x < 0) {
+    from.w += from.x;
+    x -= from.x;
+    from.x = 0;
+  }
+  if (from.y < 0) {
+    from.h += from.y;
+    y -= from.y;
+    from.y = 0;
+  }
+  from.w = std::min(from.w, picture->w - from.x);
+  from.h = std::min(from.h, picture->h - from.y);
+  if (x < 0) {
+    from.w += x;
+    from.x -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    from.h += y;
+    from.y -= y;
+    y = 0;
+  }
+  from.w = std::min(from.w, width_ - x);
+  from.h = std::min(from.h, height_ - y);
+  if (from.w <= 0 || from.h <= 0) return true;
+  const auto* source = static_cast<const uint8_t*>(picture->pixels);
+  auto* target = static_cast<uint8_t*>(surface_->pixels);
+  for (int row = 0; row < from.h; ++row) {
+    std::memcpy(target + (y + row) * surface_->pitch + x * sizeof(uint32_t),
+                source + (from.y + row) * picture->pitch + from.x * sizeof(uint32_t),
+                from.w * sizeof(uint32_t));
+  }
+  return true;
 }
 
 void Surface::BlitScaled(const Picture& picture, const Rect& source, const Rect& target,
@@ -99,9 +162,9 @@ void Surface::BlitScaled(const Picture& picture, const Rect& source, const Rect&
     SDL_SetSurfaceAlphaMod(native, static_cast<Uint8>(alpha));
     SDL_SetSurfaceBlendMode(native, SDL_BLENDMODE_BLEND);  // an opaque picture fades too
   }
-  // Unscaled copies take SDL's fast blitters; the ship is mostly drawn at its own size.
+  // Unscaled copies take the fast blitters; the ship is mostly drawn at its own size.
   if (from.w == to.w && from.h == to.h) {
-    SDL_BlitSurface(native, &from, surface_, &to);
+    if (!CopyOpaque(native, from, to.x, to.y)) SDL_BlitSurface(native, &from, surface_, &to);
   } else {
     SDL_BlitScaled(native, &from, surface_, &to);
   }

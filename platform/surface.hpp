@@ -11,6 +11,7 @@
 #include "platform/geometry.hpp"
 
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace zephyrion {
 
@@ -58,6 +59,8 @@ class Surface {
   SDL_Surface* Native() const { return surface_; }
 
  private:
+  bool CopyOpaque(SDL_Surface* picture, SDL_Rect from, int32_t x, int32_t y);
+
   int32_t width_;
   int32_t height_;
   SDL_Surface* surface_ = nullptr;
