@@ -357,19 +357,14 @@ void TForm1::UP() {
 }
 
 void TForm1::BGMSet(bool stage) {
-  GameState& s = State;
-  if (stage) {
-    s.BgmTrack = 1;
-    PlayLooping(BGM1);
-    BGM2.Stop();
-    BGM2.Rewind();
-  } else {
-    s.BgmTrack = 2;
-    PlayLooping(BGM2);
-    BGM1.Stop();
-    BGM1.Rewind();
-  }
-  s.LinkedAlive = 0;
+  // The track that is left waits at its start, so that it begins anew next time.
+  TMediaPlayer& next = stage ? BGM1 : BGM2;
+  TMediaPlayer& left = stage ? BGM2 : BGM1;
+  State.BgmTrack = stage ? 1 : 2;
+  PlayLooping(next);
+  left.Stop();
+  left.Rewind();
+  State.LinkedAlive = 0;
 }
 
 void TForm1::LastSet() {

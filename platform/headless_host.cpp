@@ -21,17 +21,6 @@ class SilentAudio : public AudioDevice {
   bool initialized_;
 };
 
-class SilentMusic : public MusicStream {
- public:
-  explicit SilentMusic(int32_t lengthMs) : lengthMs_(lengthMs) {}
-  int32_t LengthMs() const override { return lengthMs_; }
-  void Start(int32_t) override {}
-  void Halt() override {}
-
- private:
-  int32_t lengthMs_;
-};
-
 }  // namespace
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)

@@ -64,6 +64,19 @@ class MusicStream {
   virtual void Halt() = 0;
 };
 
+// A track kept by the clock alone: the headless host's, and the window's without a sound
+// device.
+class SilentMusic : public MusicStream {
+ public:
+  explicit SilentMusic(int32_t lengthMs) : lengthMs_(lengthMs) {}
+  int32_t LengthMs() const override { return lengthMs_; }
+  void Start(int32_t) override {}
+  void Halt() override {}
+
+ private:
+  int32_t lengthMs_;
+};
+
 class Host {
  public:
   virtual ~Host() = default;

@@ -43,17 +43,6 @@ class MixerMusic : public MusicStream {
   int32_t lengthMs_;
 };
 
-class SilentMusic : public MusicStream {
- public:
-  explicit SilentMusic(int32_t lengthMs) : lengthMs_(lengthMs) {}
-  int32_t LengthMs() const override { return lengthMs_; }
-  void Start(int32_t) override {}
-  void Halt() override {}
-
- private:
-  int32_t lengthMs_;
-};
-
 }  // namespace
 
 SdlAudio::SdlAudio() {
