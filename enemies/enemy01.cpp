@@ -32,11 +32,9 @@ void TEnemy01::OnMove(int32_t elapsedMs) {
   X += Travel(elapsedMs, Slope);
   Y += Travel(elapsedMs, 1);
   const double x = AbsoluteX();
-  if (x < -Width || x > s.ScreenWidth || AbsoluteY() > s.ScreenHeight) {
-    Kill();
-  } else if (s.Stage == -1 && s.BossStage == 0) {
-    Kill();  // the waves on screen vanish when the first or second boss arrives
-  }
+  // Off the playfield, or the first or second boss has arrived: the waves on screen vanish.
+  const bool left = x < -Width || x > s.ScreenWidth || AbsoluteY() > s.ScreenHeight;
+  if (left || (s.Stage == -1 && s.BossStage == 0)) Kill();
 }
 
 }  // namespace zephyrion

@@ -36,7 +36,7 @@ class HeadlessHost : public Host {
   void ShowMessage(const std::string& text, bool error) override;
   void Close() override;
   bool Closing() const override { return closing_; }
-  void Record(HostEvent event) override { events_.push_back(std::move(event)); }
+  void Record(const HostEvent& event) override { events_.push_back(event); }
 
   // What the devices read from the next ReadInput on.
   void SetInput(InputStates held, JoystickPosition joystick = {});

@@ -110,7 +110,7 @@ class Host {
   virtual bool Closing() const = 0;
 
   // A record of what the game did (the headless host keeps it; the window host ignores it).
-  virtual void Record(HostEvent event) { (void)event; }
+  virtual void Record(const HostEvent& event) { (void)event; }
 
   // Runs a callback from the message loop after the current tick: music notifications
   // arrive this way, never inside the command that caused them.

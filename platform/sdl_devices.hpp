@@ -10,10 +10,11 @@
 #include "platform/input_states.hpp"
 
 union SDL_Event;
-struct _SDL_Joystick;
-typedef struct _SDL_Joystick SDL_Joystick;
-struct _SDL_GameController;
-typedef struct _SDL_GameController SDL_GameController;
+// SDL's own names, declared here so that the header needs no SDL include.
+struct _SDL_Joystick;                                   // NOLINT(bugprone-reserved-identifier)
+typedef struct _SDL_Joystick SDL_Joystick;              // NOLINT(bugprone-reserved-identifier)
+struct _SDL_GameController;                             // NOLINT(bugprone-reserved-identifier)
+typedef struct _SDL_GameController SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace zephyrion {
 

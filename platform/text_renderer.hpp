@@ -13,7 +13,7 @@
 #include "platform/formats/asset_files.hpp"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
 
 namespace zephyrion {
 

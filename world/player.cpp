@@ -1,5 +1,7 @@
 #include "world/player.hpp"
 
+#include <cmath>
+
 #include "world/player_shot.hpp"
 #include "world/stage_script.hpp"
 
@@ -18,7 +20,7 @@ constexpr double kExplosionSpeed = 0.05;  // patterns per ms
 TPlayer::TPlayer(TSprite* parent) : GameObject(parent), Input(&Game().DXInput1) {
   const TPictureCollectionItem& ship = Game().DXImageList1.ImageAt(0);
   Image = &ship;
-  X = (State().ScreenWidth - ship.ItemWidth()) / 2;
+  X = std::trunc((State().ScreenWidth - ship.ItemWidth()) / 2.0);  // centred, whole pixels
   Y = State().ScreenHeight - ship.ItemHeight() - 200;
   Width = ship.ItemWidth();
   Height = ship.ItemHeight();

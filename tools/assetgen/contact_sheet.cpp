@@ -70,14 +70,15 @@ void DrawCell(cairo_t* cr, const Cell& cell, double x, double y) {
   const int pw = item.ItemWidth(), ph = item.ItemHeight();
   const int perRow = item.PictureWidth() / pw;
   for (int pattern = 0; pattern < item.PatternCount(); ++pattern) {
-    const double px = x + (pattern % cell.columns) * (pw + 2) + 1;
-    const double py = y + (pattern / cell.columns) * (ph + 2) + 1;
+    const int column = pattern % cell.columns, row = pattern / cell.columns;
+    const double px = x + column * (pw + 2) + 1;
+    const double py = y + row * (ph + 2) + 1;
     FillRect(cr, px, py, pw, ph, Hex(0x000000));
     cairo_save(cr);
     cairo_rectangle(cr, px, py, pw, ph);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, picture, px - (pattern % perRow) * pw,
-                             py - (pattern / perRow) * ph);
+    const int sourceColumn = pattern % perRow, sourceRow = pattern / perRow;
+    cairo_set_source_surface(cr, picture, px - sourceColumn * pw, py - sourceRow * ph);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_rectangle(cr, px - 0.5, py - 0.5, pw + 1, ph + 1);
