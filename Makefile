@@ -39,7 +39,7 @@ format-check: | deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 lint: format-check build/release/build.ninja
-	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|world|enemies|bosses|final|platform|tools|tests)/' >/dev/null
+	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|world|enemies|bosses|final|platform|tools|tests)/'
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
