@@ -131,13 +131,13 @@ class StreamCompiler {
 
   // "4" is a quarter, "8." a dotted eighth, "8t" an eighth triplet, "2+8" a half and an
   // eighth tied. No length keeps the last one.
-  int64_t Length(const NoteToken& token, std::string_view spec) {
-    if (spec.empty()) return length_;
+  int64_t Length(const NoteToken& token, std::string_view written) {
+    if (written.empty()) return length_;
     int64_t total = 0;
-    while (!spec.empty()) {
-      const size_t plus = spec.find('+');
-      std::string_view term = spec.substr(0, plus);
-      spec = plus == std::string_view::npos ? std::string_view() : spec.substr(plus + 1);
+    while (!written.empty()) {
+      const size_t plus = written.find('+');
+      std::string_view term = written.substr(0, plus);
+      written = plus == std::string_view::npos ? std::string_view() : written.substr(plus + 1);
       int64_t numerator = 1, denominator = 1;
       if (!term.empty() && term.back() == '.') numerator = 3, denominator = 2;
       if (!term.empty() && term.back() == 't') numerator = 2, denominator = 3;
