@@ -1,0 +1,50 @@
+// The frame pacer: one tick per displayed frame up to 75 Hz, 60 ticks a second on
+// faster displays, and sleeping out the frame where presenting does not wait.
+#include "platform/frame_pacer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zephyrion {
+namespace {
+
+// Ticks in `seconds` of a display running at displayHz.
+int TicksIn(int displayHz, int seconds) {
+  FramePacer pacer(displayHz);
+  int ticks = 0;
+  const uint64_t frameUs = 1'000'000 / pacer.DisplayHz();
+  for (uint64_t frame = 0; frame < static_cast<uint64_t>(pacer.DisplayHz()) * seconds; ++frame) {
+    ticks += pacer.TickDue(1'000'000 + frame * frameUs);
+  }
+  return ticks;
+}
+
+TEST(FramePacer, TicksAtTheDisplaysRateUpTo75HzAnd60TimesASecondAbove) {
+  struct Case {
+    int displayHz;
+    int ticksPerSecond;
+  };
+  for (const Case& c : {Case{60, 60}, Case{50, 50}, Case{75, 75}, Case{0, 60}, Case{120, 60},
+                        Case{144, 60}, Case{240, 60}}) {
+    const int ticks = TicksIn(c.displayHz, 10);
+    EXPECT_NEAR(ticks, c.ticksPerSecond * 10, 1) << c.displayHz << " Hz";
+  }
+}
+
+TEST(FramePacer, SleepsOutFramesOnlyWherePresentingDoesNotWait) {
+  FramePacer waits(60);
+  FramePacer quick(60);
+  uint64_t now = 0;
+  uint64_t slept = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    waits.SleepAfterPresent(now, now + 16'600);  // the present waited for the display
+    slept += quick.SleepAfterPresent(now, now + 1'000);
+    now += 16'667;
+  }
+  EXPECT_TRUE(waits.PresentPaces());
+  EXPECT_FALSE(quick.PresentPaces());
+  EXPECT_EQ(waits.SleepAfterPresent(now, now + 16'600), 0u);
+  EXPECT_GT(slept, 60u * 14'000) << "the quick loop is held to the display's rate";
+}
+
+}  // namespace
+}  // namespace zephyrion
