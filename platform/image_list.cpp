@@ -1,5 +1,8 @@
 #include "platform/image_list.hpp"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <string>
 
@@ -13,7 +16,7 @@ void ThrowListIndexError(int index) {
   throw LookupError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-TPictureCollectionItem::TPictureCollectionItem(int index, const ImageRecord& record)
+TPictureCollectionItem::TPictureCollectionItem(int index, ImageRecord record)
     : index_(index),
       name_(record.name),
       patternWidth_(record.patternWidth),
@@ -21,15 +24,34 @@ TPictureCollectionItem::TPictureCollectionItem(int index, const ImageRecord& rec
       itemWidth_(record.ItemWidth()),
       itemHeight_(record.ItemHeight()),
       patternCount_(record.PatternCount()),
+      pictureWidth_(record.PictureWidth()),
       transparent_(record.transparent),
-      picture_(std::make_unique<Picture>(record.png, record.transparent, record.transparentColor)) {
-}
+      transparentColor_(record.transparentColor),
+      png_(std::move(record.png)) {}
 
 TPictureCollectionItem::~TPictureCollectionItem() = default;
 
+void TPictureCollectionItem::Decode() const {
+  const std::lock_guard<std::mutex> lock(decoding_);
+  if (decoded_) return;
+  try {
+    picture_ = std::make_unique<Picture>(png_, transparent_, transparentColor_);
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  png_ = {};
+  decoded_ = true;
+}
+
+const Picture& TPictureCollectionItem::Decoded() const {
+  if (!decoded_) Decode();
+  if (failure_) std::rethrow_exception(failure_);
+  return *picture_;
+}
+
 bool TPictureCollectionItem::PatternRect(int32_t pattern, Rect& source) const {
   if (pattern < 0 || pattern >= patternCount_ || itemWidth_ <= 0 || itemHeight_ <= 0) return false;
-  const int32_t columns = std::max(1, picture_->Width() / itemWidth_);
+  const int32_t columns = std::max(1, pictureWidth_ / itemWidth_);
   const int32_t left = (pattern % columns) * itemWidth_;
   const int32_t top = (pattern / columns) * itemHeight_;
   source = {left, top, left + itemWidth_, top + itemHeight_};
@@ -39,24 +61,44 @@ bool TPictureCollectionItem::PatternRect(int32_t pattern, Rect& source) const {
 void TPictureCollectionItem::DrawPattern(Surface& surface, int32_t x, int32_t y,
                                          int32_t pattern) const {
   Rect source;
-  if (PatternRect(pattern, source)) surface.Blit(*picture_, source, x, y);
+  if (PatternRect(pattern, source)) surface.Blit(Decoded(), source, x, y);
 }
 
 void TPictureCollectionItem::DrawPatternScaled(Surface& surface, const Rect& target,
                                                int32_t pattern, int32_t alpha) const {
   Rect source;
-  if (PatternRect(pattern, source)) surface.BlitScaled(*picture_, source, target, alpha);
+  if (PatternRect(pattern, source)) surface.BlitScaled(Decoded(), source, target, alpha);
+}
+
+TDXImageList::~TDXImageList() {
+  StopDecoder();
+}
+
+void TDXImageList::StopDecoder() {
+  if (decoder_.joinable()) decoder_.join();
 }
 
 void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
+  StopDecoder();
   items_.clear();
-  const std::vector<ImageRecord> records = ParseImageList(ReadFileBytes(path));
+  std::vector<ImageRecord> records = ParseImageList(ReadFileBytes(path));
   std::vector<std::unique_ptr<TPictureCollectionItem>> loaded;
   loaded.reserve(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
-    loaded.push_back(std::make_unique<TPictureCollectionItem>(static_cast<int>(i), records[i]));
+    loaded.push_back(
+        std::make_unique<TPictureCollectionItem>(static_cast<int>(i), std::move(records[i])));
   }
   items_ = std::move(loaded);
+  std::vector<const TPictureCollectionItem*> pictures;
+  for (const auto& item : items_)
+    pictures.push_back(item.get());
+  decoder_ = std::thread([pictures = std::move(pictures)] {
+    // Idle priority: the decoder never delays a frame, it only fills the frames' pauses.
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    for (const TPictureCollectionItem* picture : pictures)
+      picture->Decode();
+  });
 }
 
 const TPictureCollectionItem& TDXImageList::ImageAt(int index) const {

@@ -1,10 +1,18 @@
 // Image lists: each item a picture cut into patterns, looked up by index or by name.
+//
+// Loading checks every picture but decodes none: a thread of idle priority decodes them
+// after the load, and a picture drawn before its turn is decoded on the spot, so that the
+// first frame waits only for the pictures it shows.
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/formats/asset_files.hpp"
@@ -17,7 +25,7 @@ class Surface;
 
 class TPictureCollectionItem {
  public:
-  TPictureCollectionItem(int index, const ImageRecord& record);
+  TPictureCollectionItem(int index, ImageRecord record);
   ~TPictureCollectionItem();
 
   const std::string& Name() const { return name_; }
@@ -38,20 +46,33 @@ class TPictureCollectionItem {
   void DrawPatternScaled(Surface& surface, const Rect& target, int32_t pattern,
                          int32_t alpha) const;
 
+  // Decodes the picture unless that is done or under way (the decoder thread's step).
+  void Decode() const;
+
  private:
   bool PatternRect(int32_t pattern, Rect& source) const;
+  // The decoded picture; throws std::runtime_error when it cannot be decoded.
+  const Picture& Decoded() const;
 
   int index_;
   std::string name_;
   int32_t patternWidth_, patternHeight_;
-  int32_t itemWidth_, itemHeight_, patternCount_;
+  int32_t itemWidth_, itemHeight_, patternCount_, pictureWidth_;
   bool transparent_;
-  std::unique_ptr<Picture> picture_;
+  Rgb transparentColor_;
+  mutable std::mutex decoding_;
+  mutable std::atomic<bool> decoded_ = false;
+  mutable std::vector<uint8_t> png_;  // until decoded
+  mutable std::unique_ptr<Picture> picture_;
+  mutable std::exception_ptr failure_;
 };
 
 class TDXImageList {
  public:
   explicit TDXImageList(std::string name) : name_(std::move(name)) {}
+  ~TDXImageList();
+  TDXImageList(const TDXImageList&) = delete;
+  TDXImageList& operator=(const TDXImageList&) = delete;
 
   // Replaces the items with those of an image-list file; throws on any failure and then
   // holds no items.
@@ -66,8 +87,11 @@ class TDXImageList {
   const TPictureCollectionItem& ImageNamed(std::string_view name) const;
 
  private:
+  void StopDecoder();
+
   std::string name_;
   std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
+  std::thread decoder_;
 };
 
 }  // namespace zephyrion

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -60,6 +62,8 @@ int LargestFittingScale(int usableWidth, int usableHeight) {
 }
 
 SdlHost::SdlHost(WindowOptions options) : options_(options) {
+  if (const char* frames = std::getenv("ZEPHYRION_MEASURE_FRAMES"))
+    measureFrames_ = std::atoi(frames);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
   text_ = std::make_unique<TextRenderer>();
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
@@ -84,6 +88,10 @@ void SdlHost::OpenWindow() {
   // A 392 x 478 playfield needs no graphics driver: the software renderer starts faster
   // and keeps the OpenGL stack out of the process (SDL_RENDER_DRIVER still overrides it).
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Else SDL backs the software renderer's window surface with an OpenGL texture, which
+  // loads the OpenGL stack after all and, without a GPU, costs far more than X11's
+  // shared-memory images (SDL_FRAMEBUFFER_ACCELERATION still overrides it).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int scale = options_.scale;
   if (scale < 1) {
     SDL_Rect usable;
@@ -251,9 +259,22 @@ bool SdlHost::RunFrame() {
   if (ticks) Timer()->Idle();
   if (closing_) return ticks;
   ShowFrame();
+  if (ticks) MeasureFrame();
   const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
   if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
   return ticks;
+}
+
+// For scripts/measure-startup.sh: the wall-clock time of the first presented tick goes
+// to stderr, and the program closes after measureFrames_ of them.
+void SdlHost::MeasureFrame() {
+  if (measureFrames_ <= 0) return;
+  if (++framesMeasured_ == 1) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::cerr << "zephyrion: first frame presented at "
+              << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << " us\n";
+  }
+  if (framesMeasured_ >= measureFrames_) Close();
 }
 
 }  // namespace zephyrion

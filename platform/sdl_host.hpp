@@ -64,6 +64,7 @@ class SdlHost : public Host {
   void HandleEvent(const SDL_Event& event);
   void SetFocus(bool focused);
   void ShowFrame();
+  void MeasureFrame();
 
   WindowOptions options_;
   std::unique_ptr<TextRenderer> text_;
@@ -79,6 +80,9 @@ class SdlHost : public Host {
   bool focused_ = false;
   bool fullScreen_ = false;
   bool ignoreDevices_ = false;
+  // ZEPHYRION_MEASURE_FRAMES=N: report the first presented tick, close after N.
+  int measureFrames_ = 0;
+  int framesMeasured_ = 0;
 };
 
 // The largest whole enlargement of the playfield that fits the first display's usable
