@@ -13,8 +13,19 @@ namespace {
 struct SettingsDeleter {
   void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
 };
+// FluidSynth shares the samples of a soundfont between the synths of a process: loading
+// and freeing them is not safe while another thread does the same (the tracks render in
+// parallel), so both happen under one lock; rendering itself needs none.
+std::mutex& SoundfontLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 struct SynthDeleter {
-  void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+  void operator()(fluid_synth_t* synth) const {
+    const std::lock_guard<std::mutex> hold(SoundfontLock());
+    delete_fluid_synth(synth);
+  }
 };
 using SettingsPtr = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, SynthDeleter>;
@@ -107,7 +118,11 @@ StereoBuffer RenderSong(const Song& song, const std::filesystem::path& soundfont
   SettingsPtr settings = FixedSettings();
   SynthPtr synth(new_fluid_synth(settings.get()));
   if (!synth) throw std::runtime_error("FluidSynth could not start");
-  const int soundfontId = fluid_synth_sfload(synth.get(), soundfont.c_str(), 0);
+  int soundfontId = FLUID_FAILED;
+  {
+    const std::lock_guard<std::mutex> hold(SoundfontLock());
+    soundfontId = fluid_synth_sfload(synth.get(), soundfont.c_str(), 0);
+  }
   if (soundfontId == FLUID_FAILED)
     throw std::runtime_error("cannot load the soundfont " + soundfont.string());
   SetUpChannels(synth.get(), soundfontId, song);
