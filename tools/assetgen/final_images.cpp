@@ -184,15 +184,24 @@ void DrawMaskCore(cairo_t* cr, int pattern) {
   }
 }
 
-// The mask bomb: a small mask with a burning fuse.
+// The mask bomb: a small mask with a burning fuse. It is lethal and falls through a busy
+// field, so unlike the masked core it burns: a crimson halo, a hot rim and glaring eyes.
 void DrawMaskBomb(cairo_t* cr) {
+  GlowEllipse(cr, 10, 14, 10, 10, WithAlpha(kCrimson, 0.75));
   cairo_save(cr);
   cairo_translate(cr, 2, 5);
   cairo_scale(cr, 16.0 / kMaskWidth, 19.0 / kMaskHeight);
   DrawMaskFace(cr, kMaskWidth / 2.0, 0);
   cairo_restore(cr);
-  StrokeLine(cr, 10, 5, 11, 2, 1.2, Hex(0x8a4a9a));
-  Lamp(cr, 11, 2.2, 1.6, Hex(0xff6040));
+  cairo_save(cr);
+  cairo_translate(cr, 2, 5);
+  cairo_scale(cr, 16.0 / kMaskWidth, 19.0 / kMaskHeight);
+  StrokePath(cr, MaskShape(kMaskWidth / 2.0), 12, Hex(0xff6a80));
+  cairo_restore(cr);
+  for (double x : {6.9, 13.1})
+    Lamp(cr, x, 11, 1.3, Hex(0xffa0b0));
+  StrokeLine(cr, 10, 5, 11, 2.2, 1.4, Hex(0xc080d0));
+  Lamp(cr, 11, 2.2, 1.8, Hex(0xffb040));
 }
 
 // The falling star turns a fifth of a turn over its eight looping patterns and twinkles.
