@@ -1,5 +1,6 @@
 #include "platform/image_list.hpp"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -27,19 +28,31 @@ TPictureCollectionItem::TPictureCollectionItem(int index, ImageRecord record)
       pictureWidth_(record.PictureWidth()),
       transparent_(record.transparent),
       transparentColor_(record.transparentColor),
-      png_(std::move(record.png)) {}
+      png_(std::make_shared<const std::vector<uint8_t>>(std::move(record.png))) {}
 
 TPictureCollectionItem::~TPictureCollectionItem() = default;
 
+// The decoder thread and a draw may decode the same picture at once: the first to finish
+// keeps its picture, so that a draw never waits for the decoder.
 void TPictureCollectionItem::Decode() const {
-  const std::lock_guard<std::mutex> lock(decoding_);
-  if (decoded_) return;
-  try {
-    picture_ = std::make_unique<Picture>(png_, transparent_, transparentColor_);
-  } catch (...) {
-    failure_ = std::current_exception();
+  std::shared_ptr<const std::vector<uint8_t>> png;
+  {
+    const std::lock_guard<std::mutex> lock(publishing_);
+    if (decoded_) return;
+    png = png_;
   }
-  png_ = {};
+  std::unique_ptr<Picture> picture;
+  std::exception_ptr failure;
+  try {
+    picture = std::make_unique<Picture>(*png, transparent_, transparentColor_);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  const std::lock_guard<std::mutex> lock(publishing_);
+  if (decoded_) return;
+  picture_ = std::move(picture);
+  failure_ = failure;
+  png_.reset();
   decoded_ = true;
 }
 
@@ -98,6 +111,8 @@ void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
     pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     for (const TPictureCollectionItem* picture : pictures)
       picture->Decode();
+    // The decoder's scratch memory goes back to the system instead of staying resident.
+    malloc_trim(0);
   });
 }
 

@@ -1,8 +1,8 @@
 // Image lists: each item a picture cut into patterns, looked up by index or by name.
 //
 // Loading checks every picture but decodes none: a thread of idle priority decodes them
-// after the load, and a picture drawn before its turn is decoded on the spot, so that the
-// first frame waits only for the pictures it shows.
+// after the load, and a picture drawn before the thread got to it is decoded on the spot,
+// so that the first frame waits only for the pictures it shows.
 #pragma once
 
 #include <atomic>
@@ -60,9 +60,9 @@ class TPictureCollectionItem {
   int32_t itemWidth_, itemHeight_, patternCount_, pictureWidth_;
   bool transparent_;
   Rgb transparentColor_;
-  mutable std::mutex decoding_;
+  mutable std::mutex publishing_;
   mutable std::atomic<bool> decoded_ = false;
-  mutable std::vector<uint8_t> png_;  // until decoded
+  mutable std::shared_ptr<const std::vector<uint8_t>> png_;  // until decoded
   mutable std::unique_ptr<Picture> picture_;
   mutable std::exception_ptr failure_;
 };
