@@ -2,6 +2,7 @@
 // upper left; each carries the accent colour of the minions it releases, and its hatches and
 // guns sit exactly where its timeline makes things appear.
 #include <cmath>
+#include <utility>
 
 #include "tools/assetgen/boss_art.hpp"
 #include "tools/assetgen/canvas.hpp"
@@ -14,27 +15,41 @@ namespace {
 constexpr Colour kBossPink = Hex(0xff2a6d);
 constexpr Colour kWindAmber = Hex(0xffb020);
 
-// The first boss is a swarm of cells; each piece is a cell caught in the middle of dividing.
+// The first boss is a swarm of cells; each piece is a cell caught in the middle of dividing:
+// a bristling membrane pinched in two, and in each half a nucleus glaring with a slit eye.
 void DrawCell(cairo_t* cr) {
   const Colour coral = Hex(0xff6a4a);
-  Glow(cr, 18, 18, 18, WithAlpha(coral, 0.35));
-  for (const auto& [cx, r] : {std::pair{12.5, 10.5}, std::pair{23.5, 10.5}}) {
-    cairo_pattern_t* membrane = cairo_pattern_create_radial(cx - 3, 15, 1, cx, 18, r);
-    cairo_pattern_add_color_stop_rgba(membrane, 0, 1.0, 0.75, 0.6, 0.55);
-    cairo_pattern_add_color_stop_rgba(membrane, 0.8, coral.r, coral.g, coral.b, 0.8);
-    cairo_pattern_add_color_stop_rgba(membrane, 1, 0.6, 0.15, 0.1, 0.95);
+  const std::pair<double, double> lobes[2] = {{12.5, 10}, {23.5, 10}};
+  Glow(cr, 18, 18, 18, WithAlpha(coral, 0.4));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const auto& [cx, r] : lobes) {
+    const double outward = cx < 18 ? -1 : 1;
+    for (int i = 0; i < 9; ++i) {
+      const double a = -kPi / 2 + outward * (i + 0.5) * kPi / 9;
+      const double x0 = cx + r * std::cos(a), y0 = 18 + r * 1.1 * std::sin(a);
+      StrokeLine(cr, x0, y0, cx + (r + 3.2) * std::cos(a), 18 + (r * 1.1 + 3.2) * std::sin(a), 1.1,
+                 Hex(0xffa080, 0.85));
+    }
+  }
+  for (const auto& [cx, r] : lobes) {
+    cairo_pattern_t* membrane = cairo_pattern_create_radial(cx - 3, 14, 1, cx, 18, r);
+    cairo_pattern_add_color_stop_rgba(membrane, 0, 1.0, 0.78, 0.62, 0.7);
+    cairo_pattern_add_color_stop_rgba(membrane, 0.75, coral.r, coral.g, coral.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(membrane, 1, 0.65, 0.16, 0.1, 0.95);
     TraceEllipse(cr, cx, 18, r, r * 1.1);
     cairo_set_source(cr, membrane);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(membrane);
-    SetColour(cr, Hex(0xffc0a8, 0.8));
+    SetColour(cr, Hex(0xffc8b0, 0.9));
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
   }
-  FillSphere(cr, 12.5, 17, 4.2, Material(Hex(0xa01830)));
-  FillSphere(cr, 23.5, 19, 4.2, Material(Hex(0xa01830)));
-  Lamp(cr, 12.5, 17, 1.2, Hex(0xffe070));
-  Lamp(cr, 23.5, 19, 1.2, Hex(0xffe070));
+  StrokeLine(cr, 18, 9.5, 18, 26.5, 1.2, Hex(0x8a2018, 0.7));
+  for (const auto& [cx, cy] : {std::pair{12.5, 17.0}, std::pair{23.5, 19.0}}) {
+    FillSphere(cr, cx, cy, 4.6, Material(Hex(0x8a1024)));
+    Glow(cr, cx, cy, 3.6, Hex(0xffd040, 0.6));
+    FillEllipse(cr, cx, cy, 1.1, 3.0, Hex(0xfff0a0));
+  }
 }
 
 // The second boss: a carrier as wide as the playfield. Its minions drop from the hangar along

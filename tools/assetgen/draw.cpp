@@ -203,10 +203,10 @@ void Lamp(cairo_t* cr, double cx, double cy, double radius, Colour c) {
 }
 
 void Orb(cairo_t* cr, double cx, double cy, double radius, Colour ring) {
-  Glow(cr, cx, cy, radius, WithAlpha(ring, 0.9));
-  FillEllipse(cr, cx, cy, radius * 0.68, radius * 0.68, ring);
-  FillEllipse(cr, cx, cy, radius * 0.45, radius * 0.45, Mix(ring, kWhite, 0.75));
-  FillEllipse(cr, cx, cy, radius * 0.28, radius * 0.28, kWhite);
+  Glow(cr, cx, cy, radius, ring);
+  FillEllipse(cr, cx, cy, radius * 0.8, radius * 0.8, ring);
+  FillEllipse(cr, cx, cy, radius * 0.55, radius * 0.55, Mix(ring, kWhite, 0.55));
+  FillEllipse(cr, cx, cy, radius * 0.36, radius * 0.36, kWhite);
 }
 
 void Flame(cairo_t* cr, double cx, double y, double width, double length, int dy, Colour c) {

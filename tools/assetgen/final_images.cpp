@@ -219,33 +219,41 @@ void DrawStar(cairo_t* cr, int pattern) {
   FillEllipse(cr, 10, 10, 2.2 * pulse, 2.2 * pulse, kWhite);
 }
 
-// A hazard ray: a capsule of energy in the hazard's colour, bands streaming down it, its sign
-// pulsing in the middle. Four looping patterns.
+// A hazard ray: a bolt of energy in the hazard's colour that falls head first, its head a
+// disc carrying the hazard's sign large enough to read at a glance, its tail streaming bands
+// upward. Four looping patterns: the bands stream and the head pulses.
 void DrawRay(cairo_t* cr, int pattern, Colour c,
              void (*sign)(cairo_t*, double, double, double, double, Colour)) {
-  GlowEllipse(cr, 12, 20, 12, 20, WithAlpha(c, 0.6));
-  cairo_save(cr);
+  constexpr double kHeadX = 12, kHeadY = 28, kHeadR = 10.5;
+  const double pulse = 0.5 + 0.5 * std::cos(pattern * kPi / 2);
+  GlowEllipse(cr, 12, 22, 12, 20, WithAlpha(c, 0.35));
   cairo_new_path(cr);
-  cairo_arc(cr, 12, 10, 8, kPi, 2 * kPi);
-  cairo_arc(cr, 12, 30, 8, 0, kPi);
+  cairo_move_to(cr, kHeadX - 3, 0);
+  cairo_line_to(cr, kHeadX + 3, 0);
+  cairo_line_to(cr, kHeadX + kHeadR * 0.85, kHeadY - 4);
+  cairo_line_to(cr, kHeadX - kHeadR * 0.85, kHeadY - 4);
   cairo_close_path(cr);
-  SetColour(cr, WithAlpha(Mix(c, kBlack, 0.55), 0.85));
+  cairo_pattern_t* tail = cairo_pattern_create_linear(0, 0, 0, kHeadY);
+  cairo_pattern_add_color_stop_rgba(tail, 0, c.r, c.g, c.b, 0);
+  cairo_pattern_add_color_stop_rgba(tail, 1, c.r, c.g, c.b, 0.75);
+  cairo_set_source(cr, tail);
   cairo_fill_preserve(cr);
+  cairo_pattern_destroy(tail);
+  cairo_save(cr);
   cairo_clip(cr);
-  for (int band = 0; band < 3; ++band) {
-    const double y = std::fmod(pattern * 5.0 + band * 20.0, 40.0) - 2;
-    FillRect(cr, 0, y, 24, 3, WithAlpha(Mix(c, kWhite, 0.4), 0.55));
+  const Colour band = Mix(c, kWhite, 0.6);
+  for (int i = 0; i < 3; ++i) {
+    const double y = std::fmod(pattern * 2.5 + i * 10.0, 30.0) - 3;
+    FillRect(cr, 0, y, 24, 2, WithAlpha(band, 0.25 + 0.6 * y / kHeadY));
   }
   cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, 12, 10, 8, kPi, 2 * kPi);
-  cairo_arc(cr, 12, 30, 8, 0, kPi);
-  cairo_close_path(cr);
-  SetColour(cr, Mix(c, kWhite, 0.3));
-  cairo_set_line_width(cr, 1.4);
+  Glow(cr, kHeadX, kHeadY, kHeadR + 2, WithAlpha(c, 0.5 + 0.35 * pulse));
+  FillEllipse(cr, kHeadX, kHeadY, kHeadR - 0.5, kHeadR - 0.5, Mix(c, kBlack, 0.55));
+  TraceEllipse(cr, kHeadX, kHeadY, kHeadR - 1, kHeadR - 1);
+  SetColour(cr, Mix(c, kWhite, 0.2 + 0.3 * pulse));
+  cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  const double pulse = 1 + 0.12 * std::sin(pattern * kPi / 2);
-  sign(cr, 12, 20, 5.5 * pulse, 1.8, Mix(c, kWhite, 0.6));
+  sign(cr, kHeadX, kHeadY, 5.6, 1.9, Mix(c, kWhite, 0.55 + 0.3 * pulse));
 }
 
 }  // namespace

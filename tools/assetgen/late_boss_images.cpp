@@ -36,7 +36,7 @@ void DrawBoss4Core(cairo_t* cr) {
   const double axis = kBoss4CoreWidth / 2.0;
   const Tones hull = Material(kFortressSteel, 0.3);
   const Outline body = Mirrored(
-      axis, {{0, 0}, {60, 2}, {120, 12}, {137, 30}, {137, 126}, {120, 158}, {80, 172}, {0, 176}});
+      axis, {{0, 0}, {60, 2}, {120, 12}, {137, 30}, {137, 130}, {128, 162}, {100, 174}, {0, 176}});
   FillHull(cr, body, hull);
   Plating(cr, body, 34, 22, hull);
   const Tones inner = Material(Hex(0x46526a), 0.3);
@@ -76,8 +76,9 @@ void DrawBoss4Pod(cairo_t* cr, bool leftPod) {
 }
 
 // The fifth boss: a gun fortress that fills most of the playfield: a keel holding the great
-// eye between two gun towers. The four cannons at the towers' feet fire the aimed shots; the
-// eye is the core that breaks free as the second phase.
+// eye between two gun towers, over a gun deck. The four cannons at the towers' feet fire the
+// aimed shots; the eye is the core that breaks free as the second phase. Player shots stop at
+// its rectangle, so its hull reaches the rectangle's lower edge all along.
 void DrawBoss5Fortress(cairo_t* cr) {
   const double axis = 165;
   const Tones hull = Material(kGunViolet, 0.3);
@@ -86,15 +87,13 @@ void DrawBoss5Fortress(cairo_t* cr) {
                                        {120, 14},
                                        {150, 30},
                                        {165, 60},
-                                       {165, 292},
-                                       {158, 302},
-                                       {118, 302},
-                                       {110, 292},
-                                       {108, 232},
-                                       {84, 214},
-                                       {72, 262},
-                                       {40, 286},
-                                       {0, 294}});
+                                       {165, 308},
+                                       {157, 319},
+                                       {114, 319},
+                                       {106, 310},
+                                       {70, 310},
+                                       {62, 319},
+                                       {0, 319}});
   FillHull(cr, body, hull);
   Plating(cr, body, 30, 24, hull);
   const Tones towerTones = Material(Hex(0x5a4a7e), 0.32);
@@ -107,6 +106,14 @@ void DrawBoss5Fortress(cairo_t* cr) {
     Plating(cr, tower, 24, 16, towerTones);
     for (double y = 100; y < 280; y += 36)
       Lamp(cr, axis + side * 136.0, y, 1.4, kGunPink);
+  }
+  // The gun deck between the towers: a row of vents glowing with the bullets' pink.
+  const Tones deckTones = Material(Hex(0x3e3260), 0.3);
+  const Outline deck = Mirrored(axis, {{0, 270}, {104, 270}, {104, 306}, {0, 306}});
+  FillHull(cr, deck, deckTones);
+  for (int i = 0; i < 8; ++i) {
+    const double x = axis - 96 + i * 24.5;
+    Hatch(cr, x, 280, 18, 14, kGunPink);
   }
   const Tones keelTones = Material(Hex(0x3a2e56), 0.3);
   const Outline keel =
@@ -139,7 +146,8 @@ void DrawBoss5Core(cairo_t* cr) {
   DrawEye(cr, 60, 40, 32, kGunPink);
 }
 
-// The sixth boss: a hive. Its mines (TEnemy13) leave through the band of vents 90 px above its
+// The sixth boss: a hive, its hull filling its rectangle down to the lower edge where player
+// shots stop. Its mines (TEnemy13) leave through the band of vents 90 px above its
 // lower edge; the drop shot comes from the great cannon at the bottom centre.
 void DrawBoss6Hive(cairo_t* cr) {
   const Outline body = Mirrored(128, {{0, 0},
@@ -147,9 +155,9 @@ void DrawBoss6Hive(cairo_t* cr) {
                                       {100, 10},
                                       {126, 30},
                                       {127, 100},
-                                      {110, 130},
-                                      {70, 150},
-                                      {34, 158},
+                                      {122, 138},
+                                      {96, 154},
+                                      {50, 159},
                                       {0, 160}});
   FillHull(cr, body, Material(kHiveGreen, 0.3));
   cairo_save(cr);
@@ -186,8 +194,10 @@ void DrawBoss6Hive(cairo_t* cr) {
 // The sixth boss's second phase: the hive's heart, torn open, still firing drop shots from
 // its cannon at the bottom centre.
 void DrawBoss6Heart(cairo_t* cr) {
-  FillHull(cr, Mirrored(80, {{0, 0}, {40, 2}, {72, 14}, {79, 40}, {70, 80}, {44, 104}, {0, 110}}),
-           Material(Hex(0x3a6a58)));
+  FillHull(
+      cr,
+      Mirrored(80, {{0, 0}, {40, 2}, {72, 14}, {79, 40}, {78, 84}, {62, 104}, {30, 109}, {0, 110}}),
+      Material(Hex(0x3a6a58)));
   Glow(cr, 80, 44, 40, WithAlpha(kHivePurple, 0.6));
   FillSphere(cr, 80, 44, 24, Material(Hex(0x7a3ab0)));
   for (int i = 0; i < 6; ++i) {

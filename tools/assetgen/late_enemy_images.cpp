@@ -68,7 +68,7 @@ void DrawDiver(cairo_t* cr) {
 void DrawTurnedDiver(cairo_t* cr) {
   for (double x : {9.0, 19.0})
     Flame(cr, x, 24.5, 4, 3.5, +1, Hex(0xffa040));
-  FillHull(cr, Upended(DiverShape(), 14), Material(Mix(kSteel, Hex(0x6a2a18), 0.5)));
+  FillHull(cr, Upended(DiverShape(), 14), Material(Mix(kSteel, Hex(0x6a2a18), 0.3)));
   Glow(cr, 14, 14, 10, Hex(0xff6a20, 0.9));
   StrokePath(cr, {{8, 18}, {11, 15}, {10, 12}, {13, 9}}, 1.0, Hex(0xffc060), false);
   StrokePath(cr, {{20, 19}, {17, 16}, {18.5, 13}}, 1.0, Hex(0xffc060), false);

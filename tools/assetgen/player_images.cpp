@@ -2,6 +2,7 @@
 // azure with cyan energy; no enemy uses them.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "tools/assetgen/canvas.hpp"
 #include "tools/assetgen/draw.hpp"
@@ -19,14 +20,15 @@ constexpr Colour kShipEnergy = Hex(0x3fdcff);
 
 struct ShipLook {
   Colour hull, wing, canopy, energy;
-  double flame;  // exhaust length in pixels
+  double flame;  // exhaust length in pixels; 0 when it is drawn apart
 };
 
 constexpr ShipLook kNormalShip{Hex(0xd8ecff), Hex(0x2f7de0), Hex(0x1a56b8), kShipEnergy, 3.5};
 
 void DrawShip(cairo_t* cr, const ShipLook& look) {
-  for (double x : {11.5, 20.5})
-    Flame(cr, x, 28.5, 3.6, look.flame, +1, look.energy);
+  for (double x : {11.5, 20.5}) {
+    if (look.flame > 0) Flame(cr, x, 28.5, 3.6, look.flame, +1, look.energy);
+  }
   FillHull(cr,
            Mirrored(16, {{0, 12}, {4, 14}, {14.5, 22}, {15, 26.5}, {9, 25.5}, {4, 24}, {0, 25}}),
            Material(look.wing));
@@ -51,15 +53,33 @@ void DrawJammedShip(cairo_t* cr) {
   DrawNoFireSign(cr, 16, 10, 7, 2.4, kStopRed);
 }
 
-// "Bust": double speed. A smaller, golden ship rides a long afterburner under speed chevrons.
+// "Bust": double speed. A smaller, golden ship rides two long afterburners between speed
+// streaks, under speed chevrons.
 void DrawBoostedShip(cairo_t* cr) {
-  for (double x : {3.0, 29.0})
-    StrokeLine(cr, x, 8, x, 28, 1.2, WithAlpha(kBustGold, 0.7));
+  for (const auto& [x, top, length] :
+       {std::tuple{3.0, 10.0, 20.0}, std::tuple{7.0, 16.0, 15.0}, std::tuple{25.0, 16.0, 15.0},
+        std::tuple{29.0, 10.0, 20.0}}) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, top, 0, top + length);
+    cairo_pattern_add_color_stop_rgba(fade, 0, kBustGold.r, kBustGold.g, kBustGold.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(fade, 1, kBustGold.r, kBustGold.g, kBustGold.b, 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, top + length);
+    cairo_set_source(cr, fade);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(fade);
+  }
+  // The engines of the ship drawn at 0.7 from (16, 4) lie at x 12.85 and 19.15, y 23.3.
+  for (double x : {12.85, 19.15}) {
+    Flame(cr, x, 23.3, 4.2, 8.7, +1, kBustGold);
+    Flame(cr, x, 23.3, 2.2, 6.5, +1, kWhite);
+  }
   cairo_save(cr);
   cairo_translate(cr, 16, 4);
   cairo_scale(cr, 0.7, 0.7);
   cairo_translate(cr, -16, -1);
-  DrawShip(cr, {Hex(0xfff3c8), Hex(0xe08a10), Hex(0x8a4a00), kBustGold, 12});
+  DrawShip(cr, {Hex(0xfff3c8), Hex(0xe08a10), Hex(0x8a4a00), kBustGold, 0});
   cairo_restore(cr);
   DrawSpeedSign(cr, 16, 3.5, 5, 1.6, kBustGold);
 }
