@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -19,6 +20,14 @@ struct SettingsDeleter {
 std::mutex& SoundfontLock() {
   static std::mutex lock;
   return lock;
+}
+
+// FluidSynth decodes a compressed soundfont's samples in OpenMP threads, and under load
+// that sometimes gives other samples: the music would not come out the same every
+// build. OpenMP reads its thread count when FluidSynth first uses it, at the first load.
+void DecodeSamplesInOneThread() {
+  static std::once_flag once;
+  std::call_once(once, [] { setenv("OMP_NUM_THREADS", "1", 1); });
 }
 
 struct SynthDeleter {
@@ -121,6 +130,7 @@ StereoBuffer RenderSong(const Song& song, const std::filesystem::path& soundfont
   int soundfontId = FLUID_FAILED;
   {
     const std::lock_guard<std::mutex> hold(SoundfontLock());
+    DecodeSamplesInOneThread();
     soundfontId = fluid_synth_sfload(synth.get(), soundfont.c_str(), 0);
   }
   if (soundfontId == FLUID_FAILED)
