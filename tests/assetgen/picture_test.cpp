@@ -109,5 +109,27 @@ TEST(Pictures, ScreensStayDarkUnderTheShellsText) {
   }
 }
 
+// A player shot stops where it meets a boss's rectangle, so a boss's hull comes down near the
+// rectangle's lower edge all along its middle: no spark flares in empty space below it.
+TEST(Pictures, BossHullsReachTheEdgeWhereShotsStop) {
+  constexpr int kMostGap = 24;  // px between the hull and the rectangle's lower edge
+  for (const char* boss :
+       {"Boss2", "Boss3", "Boss4", "Boss4L", "Boss4R", "Boss5a", "Boss5b", "Boss6a", "Boss6b"}) {
+    const Picture picture = Decode(Named("Images3.dxg", boss));
+    int widest = 0, where = 0;
+    for (int x = picture.width / 10; x < picture.width - picture.width / 10; ++x) {
+      int gap = 0;
+      while (gap < picture.height && AlphaOf(picture.At(x, picture.height - 1 - gap)) <= 128)
+        ++gap;
+      if (gap > widest) {
+        widest = gap;
+        where = x;
+      }
+    }
+    EXPECT_LE(widest, kMostGap) << boss << " is open " << widest << " px above its edge at x "
+                                << where;
+  }
+}
+
 }  // namespace
 }  // namespace zephyrion::testing

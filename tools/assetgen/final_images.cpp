@@ -129,11 +129,15 @@ void DrawMaskFace(cairo_t* cr, double axis, double crack) {
   for (int side : {-1, 1}) {
     const double ex = axis + side * 24;
     GlowEllipse(cr, ex, 50, 16, 9, WithAlpha(kCrimson, 0.8));
-    TracePath(cr, {{ex - 13, 50}, {ex - 2, 43}, {ex + 13, 48}, {ex + 2, 56}});
+    // Slanted down towards the nose: a glare, not a gaze.
+    TracePath(
+        cr, {{ex - side * 13, 54}, {ex - side * 1, 44}, {ex + side * 13, 45}, {ex + side * 2, 55}});
     SetColour(cr, Hex(0xffa0b0));
     cairo_fill(cr);
   }
-  StrokePath(cr, {{axis - 18, 86}, {axis, 92}, {axis + 18, 86}}, 2.5, kCrimson, false);
+  GlowEllipse(cr, axis, 88, 22, 6, WithAlpha(kCrimson, 0.6));
+  StrokePath(cr, {{axis - 20, 92}, {axis - 8, 85}, {axis, 88}, {axis + 8, 85}, {axis + 20, 92}},
+             2.5, kCrimson, false);
   StrokePath(cr, {{axis, 6}, {axis, 28}}, 1.5, Hex(0x8a4a9a), false);
   if (crack > 0) {
     const Outline crackLine = {{axis, 4},      {axis - 5, 24},  {axis + 4, 40}, {axis - 3, 62},

@@ -132,16 +132,19 @@ void DrawBoss5Fortress(cairo_t* cr) {
     Lamp(cr, axis, y, 2.6, kGunPink);
 }
 
-// The fifth boss's second phase: the freed eye in the shards of its armour.
+// The fifth boss's second phase: the freed eye in the shards of its armour, which close
+// under it down to the lower edge.
 void DrawBoss5Core(cairo_t* cr) {
+  const Tones shardTones = Material(kGunViolet);
   for (int side : {-1, 1}) {
-    FillHull(cr,
-             {{60 + side * 30.0, 14},
-              {60 + side * 58.0, 24},
-              {60 + side * 54.0, 56},
-              {60 + side * 30.0, 66}},
-             Material(kGunViolet));
-    Flame(cr, 60 + side * 44.0, 58, 8, 12, +1, kGunPink);
+    const Outline shard = {{60 + side * 22.0, 14},
+                           {60 + side * 58.0, 22},
+                           {60 + side * 56.0, 62},
+                           {60 + side * 26.0, 77}};
+    FillHull(cr, shard, shardTones);
+    Plating(cr, shard, 18, 15, shardTones);
+    Lamp(cr, 60 + side * 46.0, 40, 1.6, kGunPink);
+    Flame(cr, 60 + side * 42.0, 69, 8, 10, +1, kGunPink);
   }
   DrawEye(cr, 60, 40, 32, kGunPink);
 }
