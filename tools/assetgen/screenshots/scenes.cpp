@@ -6,6 +6,7 @@
 #include "bosses/boss6.hpp"
 #include "bosses/boss_pattern.hpp"
 #include "enemies/enemy01.hpp"
+#include "enemies/enemy02.hpp"
 #include "enemies/enemy06.hpp"
 #include "enemies/enemy13.hpp"
 #include "final/final.hpp"
@@ -142,10 +143,27 @@ void Explosions(const SceneRun& run) {
 
 void Stages(const SceneRun& run) {
   PlayStage(run, "stage1", 0, 520);
-  PlayStage(run, "stage2", 1, 460);
   PlayStage(run, "stage4", 3, 420);
   PlayStage(run, "stage5", 4, 700);
   PlayStage(run, "stage6", 5, 420);
+}
+
+// The second stage: darts, and a swooper on its parabola well inside the field.
+void Stage2(const SceneRun& run) {
+  Player p(run.dataDir, kSeed);
+  p.Start(1);
+  p.Patrol();
+  p.Play(kBannerTicks);
+  p.PlayUntil(
+      [&] {
+        for (TEnemy02* swooper : p.All<TEnemy02>()) {
+          if (swooper->Y > 120 && swooper->Y < 320 && swooper->X > 60 && swooper->X < 300)
+            return true;
+        }
+        return false;
+      },
+      "a swooper in the field");
+  p.Save(Png(run, "stage2"));
 }
 
 // The third stage: the finned bombs, and the portal pouring out its spiral.
@@ -301,12 +319,10 @@ void ClearScreen(const SceneRun& run) {
 
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {"title", Title},         {"stages", Stages},
-      {"stage3", Stage3},       {"stage7", Stage7},
-      {"bosses", Bosses},       {"closeups", Explosions},
-      {"shield", ShieldRoute},  {"open", OpenRoute},
-      {"effects", ShipEffects}, {"gameover", GameOverScreen},
-      {"clear", ClearScreen},
+      {"title", Title},         {"stages", Stages},           {"stage2", Stage2},
+      {"stage3", Stage3},       {"stage7", Stage7},           {"bosses", Bosses},
+      {"closeups", Explosions}, {"shield", ShieldRoute},      {"open", OpenRoute},
+      {"effects", ShipEffects}, {"gameover", GameOverScreen}, {"clear", ClearScreen},
   };
   return scenes;
 }
