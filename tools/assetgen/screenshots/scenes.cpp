@@ -309,7 +309,7 @@ void ClearScreen(const SceneRun& run) {
   p.PlayUntil([&] { return p.One<TFinal>() != nullptr; }, "the last core");
   p.Play(300);
   p.One<TFinal>()->HitPoints = 0;
-  p.FlyTo(p.One<TFinal>()->X + p.One<TFinal>()->Width / 2, 380, true);
+  p.FlyTo(p.One<TFinal>()->X + p.One<TFinal>()->Width / 2.0, 380, true);
   p.PlayUntil([&] { return p.Form().ShowingClear(); }, "the clear screen", 2000);
   p.Play(30);
   p.Save(Png(run, "clear"));
