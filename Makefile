@@ -1,8 +1,13 @@
 # The front door: `make run` and `make test` set up everything they need on Debian 12.
-.PHONY: all deps build run test test-release test-asan format format-check lint fuzz soak bench install clean
+.PHONY: all deps build run test test-release test-asan test-fuzz format format-check lint fuzz soak bench install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Seconds each fuzzer runs in `make fuzz`, and in `make test`.
+FUZZ_SECONDS ?= 300
+FUZZ_TEST_SECONDS ?= 30
+# Ticks of `make soak`, over all its games.
+SOAK_TICKS ?= 1000000
 PREFIX ?= /usr/local
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp' 2>/dev/null || find app world enemies bosses final platform tools tests -name '*.[ch]pp')
 
@@ -21,7 +26,7 @@ build: build/release/build.ninja
 run: build
 	build/release/bin/zephyrion $(ARGS)
 
-test: format-check test-release test-asan
+test: format-check test-release test-asan test-fuzz
 
 test-release: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -30,6 +35,21 @@ test-release: build/release/build.ninja
 test-asan: build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# A short run of every fuzzer, so that every test run fuzzes a little.
+test-fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz/run_fuzzers.sh build/fuzz/bin build/fuzz/fuzzing $(FUZZ_TEST_SECONDS) $(JOBS)
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz/run_fuzzers.sh build/fuzz/bin build/fuzz/fuzzing $(FUZZ_SECONDS) $(JOBS)
+
+# The long soak under the sanitizers: the monkey plays SOAK_TICKS ticks.
+soak: build/asan/build.ninja
+	cmake --preset asan -DZEPHYRION_SOAK_TICKS=$(SOAK_TICKS) >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset soak -j $(JOBS)
 
 format: | deps
 	clang-format -i $(SOURCES)

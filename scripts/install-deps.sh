@@ -13,6 +13,8 @@ packages=(
   libcairo2-dev libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+  # a window manager, so that the window tests see a full-screen window take the screen
+  openbox
 )
 
 missing=()

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real game started with odd command lines on an 800 x 600 screen: none of them
+# crashes it; 1, 01, +1 and $1 take the whole screen with the playfield centred, the
+# others open the playfield's own window. Each run ends with Esc on the title. Options
+# the game does not know end it at once with status 2.
+#
+#   first_argument_test.sh ZEPHYRION ZEPHYRION_PACK DATA_DIR
+set -uo pipefail
+game=$1
+pack=$2
+data=$3
+source "$(dirname "$0")/../e2e/x_session.sh"
+
+"$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
+title=$work/system/000-Title.png
+
+for options in "--scale abc" "--seed" "--nonsense" "--data"; do
+  # shellcheck disable=SC2086  # the options are split on purpose
+  "$game" $options >"$work/game.log" 2>&1
+  status=$?
+  [[ $status -eq 2 ]] || fail "zephyrion $options ended with status $status, not 2"
+done
+
+start_x 800x600
+# A window manager gives a full-screen window the whole screen, as on a desktop.
+if start_window_manager; then has_manager=1; else has_manager=0; fi
+
+# run EXPECTED ARGS...: EXPECTED is "screen" or "window".
+run() {
+  local expected=$1
+  shift
+  launch "$@"
+  local shown="zephyrion $(printf "'%s' " "${@:1:3}")"
+  (($# > 3)) && shown+="... ($# arguments)"
+  if [[ $expected == window ]]; then
+    window_is "392x478+*" || fail "$shown: not the playfield's window ($(geometry))"
+    eventually 10 looks_like "$title" || fail "$shown: the title does not show"
+  elif ((has_manager)); then
+    eventually 5 window_is 800x600+0+0 || fail "$shown: no full screen ($(geometry))"
+    eventually 10 looks_like "$title" || fail "$shown: the title does not show in the middle"
+  fi
+  focus
+  xdotool key Escape
+  finish 5
+  [[ $status -eq 0 ]] || fail "$shown ended with status $status"
+}
+
+geometry() { printf '%sx%s+%s+%s' "$window_width" "$window_height" "$window_x" "$window_y"; }
+# window_is PATTERN: the window's WxH+X+Y matches the pattern.
+window_is() {
+  window_is_placed || return 1
+  # shellcheck disable=SC2053  # a pattern on purpose
+  [[ $(geometry) == $1 ]]
+}
+
+for argument in 1 01 +1 '$1'; do
+  run screen "$argument"
+done
+many=()
+for ((i = 0; i < 2000; ++i)); do many+=("x$i"); done
+run window
+run window 0
+run window 2
+run window abc
+run window ''
+run window 99999999999999999999999999999999
+run window "${many[@]}"
+run screen 1 "${many[@]}"
+
+((has_manager)) || echo "note: no window manager (openbox), full screen not measured"
+echo "first argument: all checks passed"

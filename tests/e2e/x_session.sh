@@ -1,0 +1,131 @@
+# Helpers for tests that run the real game in a window: a private X server, the game
+# started in it, its window found, screenshots, waiting with a deadline, and everything
+# stopped when the test ends, whether it passes or not. Sourced by the test scripts.
+#
+# Needs Xvfb, xdotool and ImageMagick's import and compare; a script that finds one
+# missing exits 77, which CTest reports as skipped.
+
+for tool in Xvfb xdotool import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+x_pids=()
+game_pid=
+cleanup() {
+  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null
+  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -f "$work/game.log" ]]; then
+    echo "--- the game's output (ALSA lines left out):" >&2
+    grep -v '^ALSA lib' "$work/game.log" >&2 || true
+  fi
+  exit 1
+}
+
+# start_x WIDTHxHEIGHT: a new X server on the first free display; sets DISPLAY.
+start_x() {
+  local fifo=$work/display
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$fifo" \
+    >"$work/xvfb.log" 2>&1 &
+  x_pids+=($!)
+  local display
+  read -r -t 20 display <"$fifo" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$display
+}
+
+# start_window_manager: openbox, when installed, so that a full-screen window gets the
+# whole screen as it does on a desktop; returns 1 without one.
+start_window_manager() {
+  command -v openbox >/dev/null || return 1
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  x_pids+=($!)
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    sleep 0.1
+  done
+}
+
+# eventually SECONDS COMMAND...: runs the command until it succeeds or time is up.
+eventually() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# launch ARGS...: starts the game in the background, sets game_pid and, once its window
+# is up, window and its position window_x, window_y.
+launch() {
+  "$game" "$@" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  has_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1) && [[ -n "$window" ]]; }
+  eventually 30 has_window || fail "no window for: zephyrion $*"
+  eventually 10 window_is_placed || fail "the window was never shown"
+}
+
+# window_is_placed: the window is shown; sets window_x, window_y (on the screen, inside
+# any frame a window manager adds), window_width and window_height.
+window_is_placed() {
+  local info
+  info=$(xwininfo -id "$window" 2>/dev/null) && [[ $info == *IsViewable* ]] || return 1
+  window_x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  window_y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  window_width=$(awk '/Width:/ { print $NF }' <<<"$info")
+  window_height=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
+focus() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowactivate --sync "$window"
+  sleep 0.3  # the game sees the focus in its next frame
+}
+
+# grab FILE [WxH+X+Y]: a screenshot of the playfield as the screen shows it, or of a part
+# of it. The playfield is the window, or the middle of a full-screen window.
+grab() {
+  window_is_placed || return 1
+  local part=${2:-392x478+0+0}
+  local size=${part%%+*} offset=${part#*+}
+  local x=$((window_x + (window_width - 392) / 2 + ${offset%%+*}))
+  local y=$((window_y + (window_height - 478) / 2 + ${offset#*+}))
+  import -window root -crop "${size}+${x}+${y}" +repage "$1"
+}
+
+# difference A B: the root-mean-square difference of two pictures of one size, 0..1.
+difference() {
+  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# looks_like PICTURE [PART]: the window (or a part of it) shows the picture, give or take
+# the texts drawn over it.
+looks_like() {
+  grab "$work/shot.png" "${2:-}" || return 1
+  local d
+  d=$(difference "$1" "$work/shot.png")
+  [[ -n "$d" ]] && awk -v d="$d" 'BEGIN { exit !(d < 0.06) }'
+}
+
+caption_is() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1" ]]; }
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# finish SECONDS: waits that long at most for the game to end; sets status to its exit
+# status.
+finish() {
+  eventually "$1" game_ended || fail "the game did not end within $1 s"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+}

@@ -1,0 +1,36 @@
+// What each fuzzer does with one input: it feeds the bytes to a reader and checks what
+// comes back. A reader may reject the input with its own error; anything else (another
+// exception, a crash, a result that breaks the reader's promises) aborts the process,
+// which is what the fuzzer and the corpus test look for.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zephyrion::fuzz {
+
+// Each returns whether the reader accepted the input.
+
+// An image list (.dxg): parsed, every item's sizes read, written back byte for byte.
+bool ImageList(std::span<const uint8_t> bytes);
+// A sound list (.dxw): parsed, every duration read, written back byte for byte.
+bool SoundList(std::span<const uint8_t> bytes);
+// An MP3 file: its playing time, never negative.
+bool Mp3Duration(std::span<const uint8_t> bytes);
+// A simulator input script: one entry per command line, every value within its range.
+bool InputScript(std::span<const uint8_t> bytes);
+
+struct Target {
+  std::string_view name;  // also the name of its corpus folder
+  bool (*run)(std::span<const uint8_t>);
+};
+
+inline constexpr Target kTargets[] = {
+    {"image-list", ImageList},
+    {"sound-list", SoundList},
+    {"mp3-duration", Mp3Duration},
+    {"input-script", InputScript},
+};
+
+}  // namespace zephyrion::fuzz
