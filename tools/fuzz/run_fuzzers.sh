@@ -15,6 +15,9 @@ parallel=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(image-list sound-list mp3-duration input-script)
 
+# Crashes of an earlier run are kept aside once: this run reports only its own.
+rm -rf "$work/crashes.earlier"
+[[ -d "$work/crashes" ]] && mv "$work/crashes" "$work/crashes.earlier"
 mkdir -p "$work/crashes" "$work/logs"
 run_one() {
   local target=$1
