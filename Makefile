@@ -61,6 +61,13 @@ format-check: | deps
 lint: format-check build/release/build.ninja
 	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|world|enemies|bosses|final|platform|tools|tests)/'
 
+# Benchmarks of the tick, the frame and start-up in a window, written to
+# docs/performance.md (CPU=N pins them to another core, PEERS=0 skips the comparison
+# with other games, which installs noiz2sa and chromium-bsu).
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	tools/bench/write-report.sh build/release/bin docs/performance.md
+
 install: build
 	cmake --install build/release --prefix $(PREFIX)
 

@@ -105,7 +105,7 @@ game_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time-game"
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 printf '%-44s %s\n' "machine" "$cpu_model, $(nproc) cores (pinned to cpu $cpu)"
 printf '%-44s %s ms (runs: %s)\n' "start-up to the first presented frame" "$startup_ms" "$startup_all"
-printf '%-44s %s ms\n' "CPU time until then (perf stat task-clock)" "$cpu_ms"
+printf '%-44s %s ms\n' "CPU time of a run ending at that frame (perf)" "$cpu_ms"
 printf '%-44s %s MB\n' "peak memory, title" "$(awk -v k="$title_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 printf '%-44s %s MB\n' "peak memory, ${play} s of play (F7)" "$(awk -v k="$game_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 echo "startup_ms=$startup_ms cpu_ms=$cpu_ms title_kb=$title_kb game_kb=$game_kb"
