@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under its own Xvfb display: the time from process
-# start to the first presented frame (the title), the CPU time spent until then (perf
+# start to the first presented frame (the title), the CPU time of a run that ends there (perf
 # stat), and the peak memory of a start-up and of a game played for a while
 # (/usr/bin/time -v). The game reports its first presented frame itself when
 # ZEPHYRION_MEASURE_FRAMES=N is set (and closes after N frames): no window-system tool
@@ -68,7 +68,8 @@ for _ in $(seq "$runs"); do first_frame_us; done >"$work/startup"
 startup_ms=$(awk '{ printf "%.1f\n", $1 / 1000 }' "$work/startup" | median)
 startup_all=$(awk '{ printf "%.1f ", $1 / 1000 }' "$work/startup")
 
-# CPU time until the first frame, as perf sees it (not everywhere allowed).
+# CPU time of runs that end at the first frame, the picture decoder included (perf stat;
+# not everywhere allowed).
 cpu_ms=n/a
 if command -v perf >/dev/null &&
   ZEPHYRION_MEASURE_FRAMES=1 perf stat -x, -e task-clock -r "$runs" -o "$work/perf" \
