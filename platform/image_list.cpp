@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/formats/asset_names.hpp"
@@ -12,6 +13,12 @@
 #include "platform/surface.hpp"
 
 namespace zephyrion {
+
+namespace {
+
+constexpr std::chrono::milliseconds kDecoderDelay{200};
+
+}  // namespace
 
 void ThrowListIndexError(int index) {
   throw LookupError("List index out of bounds (" + std::to_string(index) + ")");
@@ -88,7 +95,14 @@ TDXImageList::~TDXImageList() {
 }
 
 void TDXImageList::StopDecoder() {
-  if (decoder_.joinable()) decoder_.join();
+  if (!decoder_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(stopLock_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
+  decoder_.join();
+  stopping_ = false;
 }
 
 void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
@@ -102,18 +116,24 @@ void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
         std::make_unique<TPictureCollectionItem>(static_cast<int>(i), std::move(records[i])));
   }
   items_ = std::move(loaded);
-  std::vector<const TPictureCollectionItem*> pictures;
-  for (const auto& item : items_)
-    pictures.push_back(item.get());
-  decoder_ = std::thread([pictures = std::move(pictures)] {
-    // Idle priority: the decoder never delays a frame, it only fills the frames' pauses.
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-    for (const TPictureCollectionItem* picture : pictures)
-      picture->Decode();
-    // The decoder's scratch memory goes back to the system instead of staying resident.
-    malloc_trim(0);
-  });
+  decoder_ = std::thread([this] { DecodeAll(); });
+}
+
+void TDXImageList::DecodeAll() {
+  // Idle priority: the decoder never delays a frame, it only fills the frames' pauses.
+  const sched_param idle{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+  // Even an idle thread slows the start on a single core (the two share the process's
+  // memory map), so the decoder starts once the first frames are out.
+  std::unique_lock<std::mutex> lock(stopLock_);
+  if (stop_.wait_for(lock, kDecoderDelay, [this] { return stopping_.load(); })) return;
+  lock.unlock();
+  for (const auto& item : items_) {
+    if (stopping_) return;
+    item->Decode();
+  }
+  // The decoder's scratch memory goes back to the system instead of staying resident.
+  malloc_trim(0);
 }
 
 const TPictureCollectionItem& TDXImageList::ImageAt(int index) const {

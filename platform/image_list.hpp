@@ -1,11 +1,12 @@
 // Image lists: each item a picture cut into patterns, looked up by index or by name.
 //
 // Loading checks every picture but decodes none: a thread of idle priority decodes them
-// after the load, and a picture drawn before the thread got to it is decoded on the spot,
-// so that the first frame waits only for the pictures it shows.
+// shortly after the load, and a picture drawn before the thread got to it is decoded on
+// the spot, so that the first frame waits only for the pictures it shows.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -88,10 +89,14 @@ class TDXImageList {
 
  private:
   void StopDecoder();
+  void DecodeAll();
 
   std::string name_;
   std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
   std::thread decoder_;
+  std::mutex stopLock_;
+  std::condition_variable stop_;
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace zephyrion

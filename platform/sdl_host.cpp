@@ -64,6 +64,10 @@ int LargestFittingScale(int usableWidth, int usableHeight) {
 SdlHost::SdlHost(WindowOptions options) : options_(options) {
   if (const char* frames = std::getenv("ZEPHYRION_MEASURE_FRAMES"))
     measureFrames_ = std::atoi(frames);
+  // The game reads keys, never composed text: without a compose table X11's input
+  // method does not parse the locale's thousands of compose sequences at start-up (about
+  // 9 ms). A compose file named in XCOMPOSEFILE is still honoured.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
   text_ = std::make_unique<TextRenderer>();
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
