@@ -32,9 +32,17 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   if (source == nullptr) Fail("cannot read picture");
   SDL_Surface* decoded = IMG_LoadTyped_RW(source, 1, "PNG");
   if (decoded == nullptr) Fail("cannot decode PNG picture");
-  surface_ = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  // A picture without alpha and without a transparent colour is opaque as it stands: it
+  // goes straight into the back surface's format.
+  const bool opaqueAsDecoded = !transparent && !SDL_ISPIXELFORMAT_ALPHA(decoded->format->format);
+  const uint32_t format = opaqueAsDecoded ? kBackFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888};
+  surface_ = SDL_ConvertSurfaceFormat(decoded, format, 0);
   SDL_FreeSurface(decoded);
   if (surface_ == nullptr) Fail("cannot convert picture");
+  if (opaqueAsDecoded) {
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    return;
+  }
   // The transparent colour becomes see-through alpha, so that every picture is drawn by
   // SDL's fast per-pixel-alpha blitter (a colour key on top of alpha takes its slow
   // path); a picture without any see-through pixel is copied without blending.

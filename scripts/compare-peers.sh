@@ -139,7 +139,7 @@ for entry in "${games[@]}"; do
     [ "$lit" -gt 0 ] && echo $(((lit - begin) / 1000)) >>"$work/starts"
     sleep 0.5
     stop
-    sleep 0.3
+    sleep 1  # the X server tears the last client down before the next start
   done
   start_ms=$(median <"$work/starts")
 

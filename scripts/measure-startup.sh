@@ -63,8 +63,13 @@ first_frame_us() {
   echo $((shown - start))
 }
 
+# A second between runs: right after a client quits, the X server and the kernel are
+# still busy tearing it down, which adds some 20 ms to the next start.
 first_frame_us >/dev/null  # warms the page cache and fontconfig's cache
-for _ in $(seq "$runs"); do first_frame_us; done >"$work/startup"
+for _ in $(seq "$runs"); do
+  sleep 1
+  first_frame_us
+done >"$work/startup"
 startup_ms=$(awk '{ printf "%.1f\n", $1 / 1000 }' "$work/startup" | median)
 startup_all=$(awk '{ printf "%.1f ", $1 / 1000 }' "$work/startup")
 
@@ -73,7 +78,7 @@ startup_all=$(awk '{ printf "%.1f ", $1 / 1000 }' "$work/startup")
 cpu_ms=n/a
 if command -v perf >/dev/null &&
   ZEPHYRION_MEASURE_FRAMES=1 perf stat -x, -e task-clock -r "$runs" -o "$work/perf" \
-    taskset -c "$cpu" "$game" >/dev/null 2>&1; then
+    --post "sleep 1" taskset -c "$cpu" "$game" >/dev/null 2>&1; then
   cpu_ms=$(awk -F, '$3 == "task-clock" || $3 ~ /^task-clock/ { printf "%.1f", $1 }' "$work/perf")
   [ -n "$cpu_ms" ] || cpu_ms=n/a
 fi
