@@ -55,13 +55,19 @@ start_window_manager() {
   done
 }
 
+# now_ms: the wall clock in milliseconds.
+now_ms() {
+  local now=${EPOCHREALTIME/[.,]/}
+  echo $((now / 1000))
+}
+
 # eventually SECONDS COMMAND...: runs the command until it succeeds or time is up.
 eventually() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$(($(now_ms) + $1 * 1000))
   shift
   until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.05
   done
 }
 
