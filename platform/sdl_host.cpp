@@ -68,12 +68,14 @@ SdlHost::SdlHost(WindowOptions options) : options_(options) {
   // method does not parse the locale's thousands of compose sequences at start-up (about
   // 9 ms). A compose file named in XCOMPOSEFILE is still honoured.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // The font is looked up while SDL opens the display and the window.
+  text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
-  text_ = std::make_unique<TextRenderer>();
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
   devices_ = std::make_unique<SdlDevices>();
+  text_->Ready();
 }
 
 SdlHost::~SdlHost() {

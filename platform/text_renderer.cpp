@@ -94,15 +94,37 @@ uint32_t Pack(Rgb c) {
 
 }  // namespace
 
-TextRenderer::TextRenderer() {
-  const FontChoice choice = FindJapaneseFont();
-  family_ = choice.family;
-  file_ = choice.file;
-  faceIndex_ = choice.index;
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+TextRenderer::TextRenderer(FontLookup lookup) {
+  if (lookup == FontLookup::Now) {
+    LookUpFont();
+    Ready();
+  } else {
+    lookup_ = std::thread([this] { LookUpFont(); });
+  }
+  if (TTF_Init() != 0) {
+    Ready();
+    throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  }
+}
+
+void TextRenderer::LookUpFont() {
+  try {
+    const FontChoice choice = FindJapaneseFont();
+    family_ = choice.family;
+    file_ = choice.file;
+    faceIndex_ = choice.index;
+  } catch (...) {
+    lookupFailure_ = std::current_exception();
+  }
+}
+
+void TextRenderer::Ready() const {
+  if (lookup_.joinable()) lookup_.join();
+  if (lookupFailure_) std::rethrow_exception(lookupFailure_);
 }
 
 TextRenderer::~TextRenderer() {
+  if (lookup_.joinable()) lookup_.join();
   for (auto& [key, cached] : cache_)
     SDL_FreeSurface(cached.surface);
   for (auto& [size, font] : fonts_)
@@ -113,6 +135,7 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::FontOfSize(int pointSize) {
   auto found = fonts_.find(pointSize);
   if (found != fonts_.end()) return found->second;
+  Ready();
   TTF_Font* font = TTF_OpenFontIndexDPI(file_.c_str(), pointSize, faceIndex_, kDpi, kDpi);
   if (font == nullptr) {
     throw std::runtime_error("cannot open font " + file_ + ": " + TTF_GetError());

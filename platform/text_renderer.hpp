@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 
 #include "platform/formats/asset_files.hpp"
@@ -17,21 +19,35 @@ typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL
 
 namespace zephyrion {
 
+// When the font is looked up: at once, or on a thread of its own while the caller goes
+// on opening the display (fontconfig reads its whole configuration first).
+enum class FontLookup { Now, InBackground };
+
 class TextRenderer {
  public:
-  // Finds the font; throws std::runtime_error when no Japanese font is installed.
-  TextRenderer();
+  // Finds the font; throws std::runtime_error when no Japanese font is installed (with
+  // InBackground, Ready and every later call throw it).
+  explicit TextRenderer(FontLookup lookup = FontLookup::Now);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // Waits for the font lookup.
+  void Ready() const;
 
   // The rendered text (owned by the cache), or nullptr for an empty text.
   SDL_Surface* Render(std::string_view text, Rgb colour, int pointSize);
   // True when the font has a glyph for every character of the text.
   bool HasAllGlyphs(std::string_view text);
 
-  const std::string& FontFamily() const { return family_; }
-  const std::string& FontFile() const { return file_; }
+  const std::string& FontFamily() const {
+    Ready();
+    return family_;
+  }
+  const std::string& FontFile() const {
+    Ready();
+    return file_;
+  }
 
  private:
   TTF_Font* FontOfSize(int pointSize);
@@ -41,6 +57,10 @@ class TextRenderer {
     SDL_Surface* surface;
     std::list<Key>::iterator age;
   };
+  void LookUpFont();
+
+  mutable std::thread lookup_;
+  std::exception_ptr lookupFailure_;
   std::string family_;
   std::string file_;
   int faceIndex_ = 0;
