@@ -73,7 +73,9 @@ struct GamePlan {
 class Soak {
  public:
   explicit Soak(const SoakOptions& options)
-      : options_(options), monkey_(options.seed, options.startKey), choices_(options.seed + 1) {
+      : options_(options),
+        monkey_(options.seed * 8 + options.startKey, options.startKey),
+        choices_(options.seed * 8 + options.startKey + 1) {
     Open();
   }
 
