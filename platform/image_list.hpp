@@ -47,7 +47,8 @@ class TPictureCollectionItem {
   void DrawPatternScaled(Surface& surface, const Rect& target, int32_t pattern,
                          int32_t alpha) const;
 
-  // Decodes the picture unless that is done or under way (the decoder thread's step).
+  // Decodes the picture unless that is done; the decoder thread and a draw may both be
+  // at it, and the first to finish keeps its picture.
   void Decode() const;
 
  private:

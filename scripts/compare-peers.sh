@@ -117,8 +117,12 @@ launch() {
   "${pin[@]}" $1 >/dev/null 2>&1 &
   game_pid=$!
 }
+# A game that ended may wait on a message box of its own: that goes too, by its id.
 stop() {
+  pkill -KILL -P "$game_pid" 2>/dev/null || true
   kill "$game_pid" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 }

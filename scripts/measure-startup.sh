@@ -83,14 +83,14 @@ if command -v perf >/dev/null &&
   [ -n "$cpu_ms" ] || cpu_ms=n/a
 fi
 
-# Peak memory: the title for a second, then a game started with F7 that plays into the
-# final battle, firing and weaving, for $play seconds.
+# Peak memory: the title for a second (/usr/bin/time -v), then a game started with F7
+# that plays into the final battle, firing and weaving, for $play seconds.
 ZEPHYRION_MEASURE_FRAMES=60 /usr/bin/time -v taskset -c "$cpu" "$game" 2>"$work/time-title" >/dev/null
 title_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time-title")
 
-frames=$(((play + 2) * 60))
-ZEPHYRION_MEASURE_FRAMES=$frames /usr/bin/time -v taskset -c "$cpu" "$game" \
-  2>"$work/time-game" >/dev/null &
+# The game may end while it is played, and then waits on a message box ("HIGHSCORE!"):
+# its peak is read from /proc, and the game and its box are ended by their ids.
+taskset -c "$cpu" "$game" 2>"$work/stderr-game" >/dev/null &
 game_pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Zephyrion$' | head -1)
 xdotool windowfocus "$window" 2>/dev/null || true
@@ -104,9 +104,13 @@ while [ $SECONDS -lt $end ] && kill -0 "$game_pid" 2>/dev/null; do
   xdotool keydown Right; sleep 0.4; xdotool keyup Right
 done
 xdotool keyup z
-wait "$game_pid" || true
+game_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$game_pid/status")
+pkill -KILL -P "$game_pid" 2>/dev/null || true
+kill "$game_pid" 2>/dev/null || true
+for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
 game_pid=
-game_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time-game")
 
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 printf '%-44s %s\n' "machine" "$cpu_model, $(nproc) cores (pinned to cpu $cpu)"
