@@ -35,38 +35,33 @@ TPictureCollectionItem::TPictureCollectionItem(int index, ImageRecord record)
       pictureWidth_(record.PictureWidth()),
       transparent_(record.transparent),
       transparentColor_(record.transparentColor),
-      png_(std::make_shared<const std::vector<uint8_t>>(std::move(record.png))) {}
+      png_(std::move(record.png)) {}
 
-TPictureCollectionItem::~TPictureCollectionItem() = default;
+TPictureCollectionItem::~TPictureCollectionItem() {
+  delete decoded_.load();
+}
 
 // The decoder thread and a draw may decode the same picture at once: the first to finish
 // keeps its picture, so that a draw never waits for the decoder.
 void TPictureCollectionItem::Decode() const {
-  std::shared_ptr<const std::vector<uint8_t>> png;
-  {
-    const std::lock_guard<std::mutex> lock(publishing_);
-    if (decoded_) return;
-    png = png_;
-  }
-  std::unique_ptr<Picture> picture;
-  std::exception_ptr failure;
+  if (decoded_.load(std::memory_order_acquire) != nullptr) return;
+  auto decoding = std::make_unique<Decoding>();
   try {
-    picture = std::make_unique<Picture>(*png, transparent_, transparentColor_);
+    decoding->picture = std::make_unique<Picture>(png_, transparent_, transparentColor_);
   } catch (...) {
-    failure = std::current_exception();
+    decoding->failure = std::current_exception();
   }
-  const std::lock_guard<std::mutex> lock(publishing_);
-  if (decoded_) return;
-  picture_ = std::move(picture);
-  failure_ = failure;
-  png_.reset();
-  decoded_ = true;
+  Decoding* none = nullptr;
+  if (decoded_.compare_exchange_strong(none, decoding.get(), std::memory_order_acq_rel)) {
+    decoding.release();
+  }
 }
 
 const Picture& TPictureCollectionItem::Decoded() const {
-  if (!decoded_) Decode();
-  if (failure_) std::rethrow_exception(failure_);
-  return *picture_;
+  if (decoded_.load(std::memory_order_acquire) == nullptr) Decode();
+  const Decoding& decoding = *decoded_.load(std::memory_order_acquire);
+  if (decoding.failure) std::rethrow_exception(decoding.failure);
+  return *decoding.picture;
 }
 
 bool TPictureCollectionItem::PatternRect(int32_t pattern, Rect& source) const {
@@ -96,6 +91,10 @@ TDXImageList::~TDXImageList() {
 
 void TDXImageList::StopDecoder() {
   if (!decoder_.joinable()) return;
+  // Whoever stops the decoder waits for it: it finishes its picture at normal priority,
+  // not starved by other programs.
+  const sched_param normal{};
+  pthread_setschedparam(decoder_.native_handle(), SCHED_OTHER, &normal);
   {
     const std::lock_guard<std::mutex> lock(stopLock_);
     stopping_ = true;

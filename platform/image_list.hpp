@@ -62,11 +62,14 @@ class TPictureCollectionItem {
   int32_t itemWidth_, itemHeight_, patternCount_, pictureWidth_;
   bool transparent_;
   Rgb transparentColor_;
-  mutable std::mutex publishing_;
-  mutable std::atomic<bool> decoded_ = false;
-  mutable std::shared_ptr<const std::vector<uint8_t>> png_;  // until decoded
-  mutable std::unique_ptr<Picture> picture_;
-  mutable std::exception_ptr failure_;
+  const std::vector<uint8_t> png_;  // never changes, so decoders read it without a lock
+  struct Decoding {
+    std::unique_ptr<Picture> picture;
+    std::exception_ptr failure;
+  };
+  // Owned; set once, by the first decode to finish. No lock: a draw must never wait for
+  // a decoder thread that other programs keep from the processor.
+  mutable std::atomic<Decoding*> decoded_ = nullptr;
 };
 
 class TDXImageList {
