@@ -23,7 +23,9 @@ build/%/build.ninja: | deps
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# The game and its Data folder only: a player need not wait for the tests to build.
+run: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target zephyrion data
 	build/release/bin/zephyrion $(ARGS)
 
 test: format-check test-release test-asan test-fuzz
