@@ -40,7 +40,10 @@ median_of() {
       printf "%s %s\n", t, ($NF == "" ? "-" : $NF)
     }' "$work/bench.csv"
 }
-share() { awk -v us="$1" -v budget="$2" 'BEGIN { printf "%.1f %%", us / budget / 10 }'; }
+# Microseconds with their shares of the 60 Hz and the 240 Hz frame: "114.3 (0.7 % / 2.7 %)".
+with_shares() {
+  awk -v us="$1" 'BEGIN { printf "%.1f (%.1f %% / %.1f %%)", us, us / 166.7, us / 41.7 }'
+}
 
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 {
@@ -60,14 +63,16 @@ cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo "read. *Frame*: the rest of the real \`DXTimerTimer\` (fill, banner, \`DrawAll\`, screens,"
   echo "heads-up texts, present) with the sprites held still, drawn by the software renderer."
   echo
-  echo "| Scene | Sprites | Tick µs | Frame µs | Tick + frame µs | of 16.7 ms | of 4.2 ms |"
-  echo "|---|---:|---:|---:|---:|---:|---:|"
+  echo "Each figure in µs, with its share of the 60 Hz and of the 240 Hz frame in brackets."
+  echo
+  echo "| Scene | Sprites | Tick | Frame | Tick + frame |"
+  echo "|---|---:|---:|---:|---:|"
   for scene in title stage6_busy boss5a_volleys final_last_core final_shield stress_2000; do
     read -r tick sprites < <(median_of "tick/$scene")
     read -r frame _ < <(median_of "frame/$scene")
     both=$(awk -v a="$tick" -v b="$frame" 'BEGIN { print a + b }')
-    printf '| %s | %.0f | %.1f | %.1f | %.1f | %s | %s |\n' "$scene" "$sprites" "$tick" "$frame" \
-      "$both" "$(share "$both" 16.7)" "$(share "$both" 4.2)"
+    printf '| %s | %.0f | %s | %s | %s |\n' "$scene" "$sprites" "$(with_shares "$tick")" \
+      "$(with_shares "$frame")" "$(with_shares "$both")"
   done
   echo
   echo "The scenes: the title screen; the last stage past StageProgress 350 with the ship"
@@ -79,11 +84,11 @@ cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo
   echo "## Drawing primitives"
   echo
-  echo "| Benchmark | µs |"
+  echo "| Benchmark | µs (of 16.7 ms / of 4.2 ms) |"
   echo "|---|---:|"
   for name in draw/fill draw/title_picture draw/ship/255 draw/ship/128 draw/text; do
     read -r t _ < <(median_of "$name")
-    printf '| %s | %.2f |\n' "$name" "$t"
+    printf '| %s | %s |\n' "$name" "$(with_shares "$t")"
   done
   echo
   echo "## Start-up and memory in a window"
