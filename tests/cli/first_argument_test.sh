@@ -41,9 +41,7 @@ run() {
   fi
   focus
   xdotool key Escape
-  # Right after the start the exit may wait for the pictures still being decoded, which
-  # takes long on a busy machine; the window test times a prompt exit.
-  finish 30
+  finish 5
   [[ $status -eq 0 ]] || fail "$shown ended with status $status"
 }
 
