@@ -151,6 +151,7 @@ uint32_t SdlHost::Milliseconds() {
 void SdlHost::Present() {
   SDL_Surface* back = surface_->Native();
   SDL_UpdateTexture(texture_, nullptr, back->pixels, back->pitch);
+  frameChanged_ = true;
 }
 
 // Draws the last presented playfield: scaled to the window, or centred unscaled on
@@ -202,6 +203,7 @@ void SdlHost::ShowMessage(const std::string& text, bool error) {
 }
 
 void SdlHost::ToggleFullScreen() {
+  frameChanged_ = true;
   if (fullScreen_) {
     fullScreen_ = SDL_SetWindowFullscreen(window_, 0) != 0;
     return;
@@ -229,6 +231,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     ToggleFullScreen();
     return;
   }
+  // The window may have been uncovered, resized or moved: show the picture again.
+  if (event.type == SDL_WINDOWEVENT) frameChanged_ = true;
   if (ignoreDevices_) return;
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
@@ -264,7 +268,12 @@ bool SdlHost::RunFrame() {
   const bool ticks = Timer() && Timer()->Running() && pacer_->TickDue(frameStart);
   if (ticks) Timer()->Idle();
   if (closing_) return ticks;
-  ShowFrame();
+  // Between ticks (a paused game, a display faster than the game) the window keeps the
+  // picture it has.
+  if (frameChanged_) {
+    ShowFrame();
+    frameChanged_ = false;
+  }
   if (ticks) MeasureFrame();
   const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
   if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));

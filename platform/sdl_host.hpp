@@ -80,6 +80,7 @@ class SdlHost : public Host {
   bool focused_ = false;
   bool fullScreen_ = false;
   bool ignoreDevices_ = false;
+  bool frameChanged_ = true;  // the window does not show the last presented picture yet
   // ZEPHYRION_MEASURE_FRAMES=N: report the first presented tick, close after N.
   int measureFrames_ = 0;
   int framesMeasured_ = 0;
