@@ -14,13 +14,7 @@ constexpr THazardRay::Profile kReturnRay{"Return", 300, 50, false, true, ShipCon
 
 THazardRay::THazardRay(TSprite* parent, const Profile& profile)
     : GameObject(parent), profile_(profile) {
-  const TPictureCollectionItem& image = Game().LastImageList.ImageNamed(profile_.Image);
-  Image = &image;
-  Width = image.PatternWidth();
-  Height = image.ItemHeight();
-  FrameCount = image.PatternCount();
-  FrameSpeed = kFrameSpeed;
-  FrameLoop = true;
+  UseLoopingAnimation(*this, Game().LastImageList.ImageNamed(profile_.Image), kFrameSpeed);
   SetZ(-1);
   if (profile_.AimsFromStart) MoveToStart();
   SpeedY = Game().Random(2) + 1;

@@ -12,13 +12,7 @@ constexpr int32_t kDestroyed = -4;
 }  // namespace
 
 TStar::TStar(TSprite* parent) : GameObject(parent), Drift(State().StarSpeed) {
-  const TPictureCollectionItem& image = Game().LastImageList.ImageNamed("star");
-  Image = &image;
-  Width = image.PatternWidth();
-  Height = image.ItemHeight();
-  FrameCount = image.PatternCount();
-  FrameSpeed = kFrameSpeed;
-  FrameLoop = true;
+  UseLoopingAnimation(*this, Game().LastImageList.ImageNamed("star"), kFrameSpeed);
   Y = -Height;
   X = Game().Random(State().ScreenWidth) - Width / 2.0;
 }

@@ -48,6 +48,17 @@ inline void UseImage(TImageSprite& sprite, const TPictureCollectionItem& image) 
   sprite.Height = image.ItemHeight();
 }
 
+// Shows a looping animation: the sprite is one pattern wide and the whole picture tall.
+inline void UseLoopingAnimation(TImageSprite& sprite, const TPictureCollectionItem& image,
+                                double patternsPerMs) {
+  sprite.Image = &image;
+  sprite.Width = image.PatternWidth();
+  sprite.Height = image.ItemHeight();
+  sprite.FrameCount = image.PatternCount();
+  sprite.FrameSpeed = patternsPerMs;
+  sprite.FrameLoop = true;
+}
+
 inline int32_t ShotScoreOf(const TSprite& other) {
   const auto* contact = dynamic_cast<const Contact*>(&other);
   return contact ? contact->ShotScore() : 0;

@@ -98,31 +98,8 @@ class FinalBattleTest : public GameTest {
     return added;
   }
 
-  // The sounds of that name played and the errors reported since the last look.
-  int SoundsPlayed(const std::string& name) {
-    TakeEvents();
-    const auto count = std::count(sounds_.begin(), sounds_.end(), name);
-    sounds_.clear();
-    return static_cast<int>(count);
-  }
-  std::vector<std::string> Errors() {
-    TakeEvents();
-    return errors_;
-  }
-  // Everything recorded since the last look; sounds and errors are kept for the above.
-  std::vector<HostEvent> TakeEvents() {
-    std::vector<HostEvent> events = Host().TakeEvents();
-    for (const HostEvent& e : events) {
-      if (e.kind == HostEvent::Kind::Sound) sounds_.push_back(e.name);
-      if (e.kind == HostEvent::Kind::Error) errors_.push_back(e.name);
-    }
-    return events;
-  }
-
  private:
   std::set<uint64_t> seen_;
-  std::vector<std::string> sounds_;
-  std::vector<std::string> errors_;
 };
 
 }  // namespace zephyrion::testing

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_form.hpp"
 #include "platform/sprite.hpp"
@@ -74,8 +77,33 @@ class GameTest : public ::testing::Test {
     return found;
   }
 
+  // Everything the host recorded since the last look; the sounds and errors among it are
+  // kept for SoundsPlayed and Errors.
+  std::vector<HostEvent> TakeEvents() {
+    std::vector<HostEvent> events = Host().TakeEvents();
+    for (const HostEvent& e : events) {
+      if (e.kind == HostEvent::Kind::Sound) sounds_.push_back(e.name);
+      if (e.kind == HostEvent::Kind::Error) errors_.push_back(e.name);
+    }
+    return events;
+  }
+  // How often a sound of that name was played since the last call.
+  int SoundsPlayed(const std::string& name) {
+    TakeEvents();
+    const auto count = std::count(sounds_.begin(), sounds_.end(), name);
+    sounds_.clear();
+    return static_cast<int>(count);
+  }
+  // Every error reported in a tick so far.
+  std::vector<std::string> Errors() {
+    TakeEvents();
+    return errors_;
+  }
+
  private:
   std::unique_ptr<Simulation> sim_;
+  std::vector<std::string> sounds_;
+  std::vector<std::string> errors_;
 };
 
 }  // namespace zephyrion::testing

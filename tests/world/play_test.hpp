@@ -55,30 +55,8 @@ class PlayTest : public GameTest {
     return sprite;
   }
 
-  // How often a sound of that name was played since the last call, and the errors.
-  void TakeEvents() {
-    for (const HostEvent& e : Host().TakeEvents()) {
-      if (e.kind == HostEvent::Kind::Sound) sounds_.push_back(e.name);
-      if (e.kind == HostEvent::Kind::Error) errors_.push_back(e.name);
-    }
-  }
-  int SoundsPlayed(const std::string& name) {
-    TakeEvents();
-    const auto count = std::count(sounds_.begin(), sounds_.end(), name);
-    sounds_.clear();
-    return static_cast<int>(count);
-  }
-  std::vector<std::string> Errors() {
-    TakeEvents();
-    return errors_;
-  }
-
   // The length of the next tick, for placing objects where they will be after it.
   int32_t NextLag() { return Simulation::DefaultLag(Sim().Slots() + 1); }
-
- private:
-  std::vector<std::string> sounds_;
-  std::vector<std::string> errors_;
 };
 
 }  // namespace zephyrion::testing
