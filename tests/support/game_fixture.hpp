@@ -14,6 +14,7 @@
 #include "app/main_form.hpp"
 #include "platform/sprite.hpp"
 #include "tools/sim/simulation.hpp"
+#include "tools/sim/sprite_query.hpp"
 
 namespace zephyrion::testing {
 
@@ -66,15 +67,7 @@ class GameTest : public ::testing::Test {
   // Every sprite of a class in the tree, in tree order.
   template <class T>
   std::vector<T*> All() {
-    std::vector<T*> found;
-    auto walk = [&](auto& self, TSprite& s) -> void {
-      for (int i = 0; i < s.Count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(s.Child(i))) found.push_back(t);
-        self(self, *s.Child(i));
-      }
-    };
-    walk(walk, Engine());
-    return found;
+    return SpritesOf<T>(Engine());
   }
 
   // Everything the host recorded since the last look; the sounds and errors among it are

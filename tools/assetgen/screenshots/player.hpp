@@ -13,6 +13,7 @@
 #include "app/main_form.hpp"
 #include "platform/sprite.hpp"
 #include "tools/sim/simulation.hpp"
+#include "tools/sim/sprite_query.hpp"
 #include "world/player.hpp"
 
 namespace zephyrion::screenshots {
@@ -46,15 +47,7 @@ class Player {
 
   template <class T>
   std::vector<T*> All() {
-    std::vector<T*> found;
-    auto walk = [&](auto& self, TSprite& s) -> void {
-      for (int i = 0; i < s.Count(); ++i) {
-        if (auto* t = dynamic_cast<T*>(s.Child(i))) found.push_back(t);
-        self(self, *s.Child(i));
-      }
-    };
-    walk(walk, Engine());
-    return found;
+    return SpritesOf<T>(Engine());
   }
   template <class T>
   T* One() {
