@@ -4,36 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <span>
 #include <stdexcept>
 
+#include "platform/formats/asset_names.hpp"
+#include "tools/assetgen/canvas.hpp"
+
 namespace zephyrion::testing {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-struct PngReader {
-  std::span<const uint8_t> bytes;
-  size_t offset = 0;
-};
-
-cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
-  auto* reader = static_cast<PngReader*>(closure);
-  if (reader->offset + length > reader->bytes.size()) return CAIRO_STATUS_READ_ERROR;
-  std::copy_n(reader->bytes.data() + reader->offset, length, data);
-  reader->offset += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
 
 std::filesystem::path DataDir() {
   const char* dir = std::getenv("ZEPHYRION_DATA");
@@ -54,7 +33,7 @@ const std::vector<ImageRecord>& ImageList(std::string_view fileName) {
 const ImageRecord& Named(std::string_view fileName, std::string_view name) {
   static const ImageRecord kBlank;
   for (const ImageRecord& item : ImageList(fileName)) {
-    if (SameIgnoringCase(item.name, name)) return item;
+    if (SameAssetName(item.name, name)) return item;
   }
   ADD_FAILURE() << fileName << " has no item named \"" << name << "\"";
   return kBlank;
@@ -69,8 +48,7 @@ const ImageRecord& At(std::string_view fileName, size_t index) {
 }
 
 Picture Decode(const ImageRecord& item) {
-  PngReader reader{item.png};
-  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
+  cairo_surface_t* surface = assetgen::DecodePng(item.png);
   Picture picture;
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
     cairo_surface_t* argb =

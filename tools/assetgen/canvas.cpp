@@ -1,9 +1,23 @@
 #include "tools/assetgen/canvas.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zephyrion::assetgen {
 namespace {
+
+struct PngReader {
+  std::span<const uint8_t> bytes;
+  size_t offset = 0;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* reader = static_cast<PngReader*>(closure);
+  if (reader->offset + length > reader->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(reader->bytes.data() + reader->offset, length, data);
+  reader->offset += length;
+  return CAIRO_STATUS_SUCCESS;
+}
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* out = static_cast<std::vector<uint8_t>*>(closure);
@@ -28,6 +42,11 @@ void LiftOpaqueBlack(cairo_surface_t* surface) {
 }
 
 }  // namespace
+
+cairo_surface_t* DecodePng(std::span<const uint8_t> png) {
+  PngReader reader{png};
+  return cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
+}
 
 Canvas::Canvas(int width, int height)
     : width_(width),

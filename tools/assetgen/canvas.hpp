@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class Canvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+// A cairo surface decoded from PNG bytes (the caller destroys it); its status says whether
+// the bytes were a picture.
+cairo_surface_t* DecodePng(std::span<const uint8_t> png);
 
 // Paints pattern number `pattern` with the origin at the pattern's top-left corner; the
 // painter sees only its own pattern (the context is clipped to it).

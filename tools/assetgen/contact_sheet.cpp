@@ -17,22 +17,8 @@ constexpr int kMargin = 12;
 constexpr int kLabelHeight = 26;
 constexpr int kHeadingHeight = 30;
 
-struct PngReader {
-  std::span<const uint8_t> bytes;
-  size_t offset = 0;
-};
-
-cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
-  auto* reader = static_cast<PngReader*>(closure);
-  if (reader->offset + length > reader->bytes.size()) return CAIRO_STATUS_READ_ERROR;
-  std::copy_n(reader->bytes.data() + reader->offset, length, data);
-  reader->offset += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
 cairo_surface_t* Decode(const ImageRecord& item) {
-  PngReader reader{item.png};
-  cairo_surface_t* picture = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
+  cairo_surface_t* picture = DecodePng(item.png);
   if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot decode the picture of " + item.name);
   }
