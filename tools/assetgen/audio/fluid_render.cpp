@@ -3,7 +3,6 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -14,25 +13,20 @@ namespace {
 struct SettingsDeleter {
   void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
 };
-// FluidSynth shares the samples of a soundfont between the synths of a process: loading
-// and freeing them is not safe while another thread does the same (the tracks render in
-// parallel), so both happen under one lock; rendering itself needs none.
-std::mutex& SoundfontLock() {
+// The first synth of a process fills FluidSynth's shared tables and default modulators,
+// unguarded: a synth started meanwhile in another thread (the tracks render in parallel)
+// copies them half-made and plays its whole track a little differently. The samples of a
+// soundfont are shared between the synths too, and loading or freeing them is not safe
+// while another thread does the same. So starting a synth, loading its soundfont and
+// freeing it all happen under one lock; rendering itself needs none.
+std::mutex& SetUpLock() {
   static std::mutex lock;
   return lock;
 }
 
-// FluidSynth decodes a compressed soundfont's samples in OpenMP threads, and under load
-// that sometimes gives other samples: the music would not come out the same every
-// build. OpenMP reads its thread count when FluidSynth first uses it, at the first load.
-void DecodeSamplesInOneThread() {
-  static std::once_flag once;
-  std::call_once(once, [] { setenv("OMP_NUM_THREADS", "1", 1); });
-}
-
 struct SynthDeleter {
   void operator()(fluid_synth_t* synth) const {
-    const std::lock_guard<std::mutex> hold(SoundfontLock());
+    const std::lock_guard<std::mutex> hold(SetUpLock());
     delete_fluid_synth(synth);
   }
 };
@@ -125,12 +119,12 @@ StereoBuffer RenderSong(const Song& song, const std::filesystem::path& soundfont
                         int64_t ringOutFrames) {
   QuietenLog();
   SettingsPtr settings = FixedSettings();
-  SynthPtr synth(new_fluid_synth(settings.get()));
-  if (!synth) throw std::runtime_error("FluidSynth could not start");
+  SynthPtr synth;
   int soundfontId = FLUID_FAILED;
   {
-    const std::lock_guard<std::mutex> hold(SoundfontLock());
-    DecodeSamplesInOneThread();
+    const std::lock_guard<std::mutex> hold(SetUpLock());
+    synth.reset(new_fluid_synth(settings.get()));
+    if (!synth) throw std::runtime_error("FluidSynth could not start");
     soundfontId = fluid_synth_sfload(synth.get(), soundfont.c_str(), 0);
   }
   if (soundfontId == FLUID_FAILED)
