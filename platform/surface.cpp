@@ -103,8 +103,19 @@ void Surface::Fill(Rgb c) {
 void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize) {
   SDL_Surface* rendered = text_.Render(text, colour, pointSize);
   if (rendered == nullptr) return;
-  SDL_Rect at{x, y, rendered->w, rendered->h};
+  SDL_Rect at{FitX(x, rendered->w), y, rendered->w, rendered->h};
   SDL_BlitSurface(rendered, nullptr, surface_, &at);
+}
+
+int32_t Surface::TextX(int32_t x, std::string_view text, int pointSize) {
+  const SDL_Surface* rendered = text_.Render(text, {255, 255, 255}, pointSize);
+  return rendered ? FitX(x, rendered->w) : x;
+}
+
+// A high score of seven digits at the title's (270, 0) would lose its last digits past
+// the edge; every text that fits keeps its place.
+int32_t Surface::FitX(int32_t x, int32_t textWidth) const {
+  return x + textWidth > width_ ? std::max(0, width_ - textWidth) : x;
 }
 
 void Surface::Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y) {

@@ -45,8 +45,11 @@ class Surface {
   int32_t Height() const { return height_; }
 
   void Fill(Rgb colour);
-  // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background.
+  // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a
+  // text that would run past the right edge is drawn so that it ends at the edge.
   void DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize);
+  // The x at which DrawText draws a text asked for at x.
+  int32_t TextX(int32_t x, std::string_view text, int pointSize);
   // Copies part of a picture unscaled to (x, y).
   void Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y);
   // Copies part of a picture scaled into target; alpha 255 opaque, 1..254 blended.
@@ -60,6 +63,7 @@ class Surface {
 
  private:
   bool CopyOpaque(SDL_Surface* picture, SDL_Rect from, int32_t x, int32_t y);
+  int32_t FitX(int32_t x, int32_t textWidth) const;
 
   int32_t width_;
   int32_t height_;

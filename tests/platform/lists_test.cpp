@@ -141,6 +141,42 @@ TEST(Text, DrawsOnATransparentBackground) {
   EXPECT_GT(background, 400);
 }
 
+// The columns in which a text left pixels on a black surface: [first, last].
+std::pair<int, int> InkedColumns(const Surface& surface, int rows) {
+  int first = -1, last = -1;
+  for (int x = 0; x < surface.Width(); ++x) {
+    for (int y = 0; y < rows; ++y) {
+      if (surface.PixelAt(x, y) == Rgb{}) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  }
+  return {first, last};
+}
+
+TEST(Text, ATextThatWouldRunPastTheRightEdgeEndsAtItAndOneThatFitsStaysPut) {
+  TextRenderer text;
+  Surface playfield(392, 478, text);
+  Surface wide(800, 478, text);
+  for (const char* s : {"HighScore: 1234567", "HighScore: 1234", "HighScore: 2147483647"}) {
+    wide.Fill({});
+    wide.DrawText(270, 0, s, {255, 255, 255}, 12);
+    const auto [wideFirst, wideLast] = InkedColumns(wide, 20);
+    const bool fits = wideLast < 392;
+    playfield.Fill({});
+    playfield.DrawText(270, 0, s, {255, 255, 255}, 12);
+    const auto [first, last] = InkedColumns(playfield, 20);
+    if (fits) {
+      EXPECT_EQ(first, wideFirst) << s << " fits and stays where it was asked for";
+    } else {
+      EXPECT_LT(first, wideFirst) << s << " moves left";
+      EXPECT_EQ(last - first, wideLast - wideFirst) << s << " loses no column";
+      EXPECT_GE(last, 392 - 3) << s << " ends at the edge";
+    }
+  }
+}
+
 TEST(HeadlessHost, SavesTheFrameAsPng) {
   HeadlessHost host;
   host.BackSurface().Fill({1, 2, 3});

@@ -2,6 +2,10 @@
 // the stage banner.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "platform/surface.hpp"
 #include "tests/shell/events.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "world/player.hpp"
@@ -151,6 +155,37 @@ TEST_F(TitleTest, TheHeadsUpDisplayNamesTheStage) {
     Host().TakeEvents();
     Tick();
     EXPECT_TRUE(HasText(Host().TakeEvents(), c.text, c.x, 0)) << c.stage;
+  }
+}
+
+// Seven digits are what a long game reaches. Only the title's high score, at (270, 0),
+// would run past the right edge with them; it moves left, and every other text of the
+// title, the heads-up display and the end screens stays where it is asked for.
+TEST_F(TitleTest, OnlyTextsThatWouldRunPastTheEdgeMove) {
+  Form().HighScore = 9999999;
+  Tick();
+  Start(7);
+  State().Score = 9999999;
+  Tick();
+  State().Stage = -8;
+  Tick();
+  Form().ChallengerCount = 9999999;
+  Form().ConquerorCount = 1234567;
+  Form().PerfectCount = 1234567;
+  State().Lives = -1;
+  State().GameOverTimer = 600;
+  Tick();
+  State().ClearedGame = true;
+  Tick();
+  std::set<std::string> moved, kept;
+  for (const HostEvent& e : Host().TakeEvents()) {
+    if (e.kind != Kind::Text) continue;
+    (Host().BackSurface().TextX(e.x, e.name, e.size) == e.x ? kept : moved).insert(e.name);
+  }
+  EXPECT_EQ(moved, std::set<std::string>{"HighScore: 9999999"});
+  for (const char* text :
+       {"SCORE:9999999", "最終決戦", "こうして8765432人の", "1234567人目の制覇者です", "FPS: 0"}) {
+    EXPECT_TRUE(kept.contains(text)) << text;
   }
 }
 
