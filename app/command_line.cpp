@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/settings.hpp"
+
 namespace zephyrion {
 namespace {
 
@@ -52,16 +54,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.help = true;
     } else if (arg == "--version") {
       line.version = true;
+    } else if (arg == "--no-save") {
+      line.noSave = true;
+    } else if (arg == "--mute") {
+      line.mute = true;
     } else if (arg == "--scale") {
       const auto text = value();
-      const auto scale = text ? ParseNumber<int>(*text) : std::nullopt;
-      if (text && *text == "auto") {
-        line.scale = 0;
-      } else if (!scale || *scale < 1 || *scale > 16) {
-        line.error = "--scale takes a whole number from 1 to 16, or auto";
-      } else {
-        line.scale = *scale;
-      }
+      line.scale = text ? ParseScale(*text) : std::nullopt;
+      if (!line.scale) line.error = "--scale takes a whole number from 1 to 16, or auto";
     } else if (arg == "--data") {
       const auto dir = value();
       if (!dir) {
@@ -104,22 +104,29 @@ std::string Usage() {
          "\n"
          "  1              take the screen at 800 x 600 with the playfield centred\n"
          "                 (any other first argument: a window)\n"
-         "  --scale N      enlarge the window N times (1 to 16; default 1); auto: as\n"
-         "                 many times as fit the screen\n"
+         "  --scale N      enlarge the window N times (1 to 16; default 1, or as the\n"
+         "                 settings say); auto: as many times as fit the screen\n"
          "  --data DIR     read the game's files from DIR instead of the Data folder\n"
          "                 beside the program\n"
          "  --seed N       start the random generator at N instead of the clock\n"
-         "  --record FILE  write a replay of this run to FILE (nothing is written\n"
-         "                 otherwise)\n"
+         "  --record FILE  write a replay of this run to FILE\n"
          "  --replay FILE  play the replay in FILE back (close the window to stop)\n"
+         "  --no-save      neither read nor write the high score kept between runs\n"
+         "  --mute         start with the sound off (M switches it on and off)\n"
          "  --help         show this text\n"
          "  --version      show the version\n"
          "\n"
          "Keys: arrows, K/J/H/L or keypad 8/2/4/6 move; Z or Space fire (held: slow);\n"
          "X or Enter bomb; Tab pause (click to resume); Esc quit to the title, Esc on the\n"
          "title ends the program; F1-F7 on the title start at a later stage; F11\n"
-         "switches between window and full screen. Game controllers: left stick or d-pad\n"
-         "move, south button fires, east button bombs, Start pauses.\n";
+         "switches between window and full screen; M switches the sound off and on. Game\n"
+         "controllers: left stick or d-pad move, south button fires, east button bombs,\n"
+         "Start pauses.\n"
+         "\n"
+         "Files: the high score in $XDG_DATA_HOME/zephyrion/highscore, the settings in\n"
+         "$XDG_CONFIG_HOME/zephyrion/settings.ini and controller mappings in\n"
+         "$XDG_CONFIG_HOME/zephyrion/gamecontrollerdb.txt (by default under\n"
+         "~/.local/share and ~/.config).\n";
 }
 
 }  // namespace zephyrion

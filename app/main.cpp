@@ -12,6 +12,8 @@
 #include "app/replay.hpp"
 #include "platform/paths.hpp"
 #include "platform/sdl_host.hpp"
+#include "platform/settings.hpp"
+#include "platform/storage.hpp"
 
 namespace zephyrion {
 namespace {
@@ -31,16 +33,38 @@ int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
   return 0;
 }
 
+// The stored controller mappings; a file that cannot be read is said and left out.
+std::optional<std::string> ControllerMappings(Storage& storage) {
+  try {
+    return storage.Read(StoredItem::ControllerMappings);
+  } catch (const std::exception& e) {
+    std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << e.what() << ")\n";
+    return std::nullopt;
+  }
+}
+
 int Run(const CommandLine& line) {
   std::optional<Replay> replay;
   if (!line.replay.empty()) replay = ReadReplay(line.replay);
   const uint32_t seed =
       replay ? replay->seed : line.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
-  SdlHost host({.scale = line.scale, .fullScreen = line.fullScreen});
+  // Without a home folder nothing is kept between runs.
+  std::optional<XdgStorage> xdg = XdgStorage::FromEnvironment();
+  NoStorage nowhere;
+  Storage& storage = xdg ? static_cast<Storage&>(*xdg) : nowhere;
+  // The command line wins over the settings.
+  const Settings settings = LoadSettings(storage);
+  SdlHost host({.scale = line.scale.value_or(settings.scale.value_or(1)),
+                .fullScreen = line.fullScreen,
+                .extraKeys = settings.extraKeys,
+                .controllerMappings = ControllerMappings(storage)});
+  // A replay plays a run back: it neither reads nor writes the high score.
+  const bool keepsHighScore = !line.noSave && !replay;
   TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()
                                                      : std::filesystem::path(line.dataDir),
                      .fullScreen = line.fullScreen,
-                     .seed = seed});
+                     .seed = seed,
+                     .storage = keepsHighScore ? &storage : nullptr});
   // After a failed load the message has been shown; the form closes at once.
   if (form.LoadFailed) return 1;
   if (replay) return PlayBack(host, form, std::move(*replay));

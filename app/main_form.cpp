@@ -61,7 +61,8 @@ TForm1::TForm1(Host& host, FormOptions options)
       BGM1(host, "BGM1"),
       BGM2(host, "BGM2"),
       BGM3(host, "BGM3"),
-      options_(std::move(options)) {
+      options_(std::move(options)),
+      storedHighScore_(options_.storage) {
   DXTimer.OnTimer = [this](int32_t lag) { DXTimerTimer(lag); };
   DXTimer.OnActivate = [this] {
     if (observer_) observer_->FocusChanged(true);
@@ -88,6 +89,7 @@ void TForm1::FormCreate() {
   State.ScreenHeight = DXDraw.BackSurface().Height();
   State.WasPlaying = true;  // the first tick runs titleset
   State.GameOverTimer = 0;
+  HighScore = storedHighScore_.Read();  // the best of every run on this account
   LoadFailed = !LoadAssets();
 }
 
@@ -255,6 +257,7 @@ void TForm1::titleset() {
   DXSpriteEngine.ClearSprites();
   if (s.Score > HighScore) {
     HighScore = s.Score;
+    storedHighScore_.Offer(HighScore);  // kept even if the program ends inside the box
     OwnerHost.ShowMessage("HIGHSCORE!", false);
   }
   s.PlayerGunX = 0;

@@ -11,6 +11,7 @@
 #include "platform/display.hpp"
 #include "platform/frame_timer.hpp"
 #include "platform/media_player.hpp"
+#include "platform/stored_high_score.hpp"
 #include "world/game_world.hpp"
 
 namespace zephyrion {
@@ -31,6 +32,7 @@ struct FormOptions {
   std::filesystem::path dataDir;  // the Data folder
   bool fullScreen = false;        // the first command-line argument was 1
   std::optional<uint32_t> seed;   // else the generator is seeded from the clock
+  Storage* storage = nullptr;     // where the high score lasts between runs; none: the run's own
 };
 
 class TForm1 : public GameWorld {
@@ -78,6 +80,7 @@ class TForm1 : public GameWorld {
   void NotifyTrack(int8_t track, TMediaPlayer& player);
 
   FormOptions options_;
+  StoredHighScore storedHighScore_;
   RunObserver* observer_ = nullptr;
   bool showingClear_ = false;
   bool perfectWin_ = false;  // the last Ending was of kind 3 or 4

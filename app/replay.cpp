@@ -10,6 +10,11 @@ std::string BuildName() {
 
 ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed)
     : form_(form), writer_(path, seed, BuildName()) {
+  // The run began with the best score of earlier runs: its title and its "HIGHSCORE!"
+  // depend on it.
+  if (form_.HighScore != 0) {
+    writer_.Write({.kind = ReplayEvent::Kind::HighScore, .highScore = form_.HighScore});
+  }
   form_.SetObserver(this);
 }
 
@@ -37,6 +42,7 @@ void ReplayRecorder::Ticked(int32_t lag, const InputStates& read, JoystickPositi
 ReplayPlayback::ReplayPlayback(TForm1& form, Replay replay)
     : form_(form), replay_(std::move(replay)) {
   form_.RandomSource.Seed(replay_.seed);  // no number has been drawn before the first tick
+  form_.HighScore = 0;                    // unless the recording began with one
   form_.DXInput1.Source = [this](InputStates& states, JoystickPosition& joystick) {
     const ReplayEvent* tick = NextTick();
     states = tick ? tick->states : InputStates{};
@@ -70,6 +76,7 @@ std::optional<int32_t> ReplayPlayback::BeforeTick() {
     if (e.kind == ReplayEvent::Kind::Tick) return e.lag;
     if (e.kind == ReplayEvent::Kind::Click) form_.DXDrawClick();
     if (e.kind == ReplayEvent::Kind::Focus) form_.DXTimer.SetActive(e.focused);
+    if (e.kind == ReplayEvent::Kind::HighScore) form_.HighScore = e.highScore;
     if (e.kind == ReplayEvent::Kind::Checksum) {
       problem_ = "the recording's checksum at tick " + std::to_string(e.tick) + " follows no tick";
     }

@@ -63,6 +63,7 @@ Replay ParseReplay(std::span<const uint8_t> bytes) {
   const auto buildLength = in.Number<uint32_t>("the header");
   if (buildLength > kMaxBuildLength) in.Fail("the name of the recording game is too long");
   replay.build = in.Text(buildLength, "the header");
+  bool ticked = false;
   while (!in.AtEnd()) {
     ReplayEvent e;
     e.kind = static_cast<ReplayEvent::Kind>(in.Number<uint8_t>("a record"));
@@ -91,9 +92,14 @@ Replay ParseReplay(std::span<const uint8_t> bytes) {
         e.tick = in.Number<uint32_t>("a checksum record");
         e.hash = in.Number<uint64_t>("a checksum record");
         break;
+      case ReplayEvent::Kind::HighScore:
+        e.highScore = static_cast<int32_t>(in.Number<uint32_t>("a high score record"));
+        if (ticked) in.Fail("a high score record after the first tick");
+        break;
       default:
         in.Fail("an unknown record");
     }
+    ticked = ticked || e.kind == ReplayEvent::Kind::Tick;
     replay.events.push_back(e);
   }
   return replay;
@@ -140,6 +146,9 @@ void ReplayWriter::Write(const ReplayEvent& e) {
       Put(out_, static_cast<uint32_t>(e.tick));
       Put(out_, e.hash);
       out_.flush();  // a run cut short keeps everything up to its last checksum
+      break;
+    case ReplayEvent::Kind::HighScore:
+      Put(out_, static_cast<uint32_t>(e.highScore));
       break;
   }
 }

@@ -20,14 +20,21 @@ class ReplayError : public std::runtime_error {
 };
 
 struct ReplayEvent {
-  enum class Kind : uint8_t { Click = 'C', Focus = 'F', Tick = 'T', Checksum = 'H' };
+  enum class Kind : uint8_t {
+    Click = 'C',
+    Focus = 'F',
+    Tick = 'T',
+    Checksum = 'H',
+    HighScore = 'S'
+  };
   Kind kind = Kind::Tick;
   bool focused = false;  // Focus: the window gained (true) or lost the focus
   int32_t lag = 0;       // Tick: its LagCount
   InputStates states{};  // Tick: what the input component read
   JoystickPosition joystick{};
-  int64_t tick = 0;   // Checksum: the number of ticks run before it
-  uint64_t hash = 0;  // Checksum: GameStateHash after that tick
+  int64_t tick = 0;       // Checksum: the number of ticks run before it
+  uint64_t hash = 0;      // Checksum: GameStateHash after that tick
+  int32_t highScore = 0;  // HighScore: the best score kept from earlier runs, before the first tick
 };
 
 struct Replay {

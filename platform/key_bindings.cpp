@@ -1,5 +1,6 @@
 #include "platform/key_bindings.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace zephyrion {
@@ -50,7 +51,8 @@ SDL_Keycode KeypadDigit(SDL_Scancode scancode) {
 
 }  // namespace
 
-std::vector<InputState> StatesOfKey(SDL_Keycode key, SDL_Scancode scancode) {
+std::vector<InputState> StatesOfKey(SDL_Keycode key, SDL_Scancode scancode,
+                                    const std::vector<ExtraKey>& extra) {
   const SDL_Keycode keypad = KeypadDigit(scancode);
   if (keypad != SDLK_UNKNOWN) key = keypad;
   std::vector<InputState> states;
@@ -59,7 +61,25 @@ std::vector<InputState> StatesOfKey(SDL_Keycode key, SDL_Scancode scancode) {
       if (bound != SDLK_UNKNOWN && bound == key) states.push_back(binding.state);
     }
   }
+  for (const ExtraKey& e : extra) {
+    if (e.key == key && std::find(states.begin(), states.end(), e.state) == states.end()) {
+      states.push_back(e.state);
+    }
+  }
   return states;
+}
+
+KeyChoice ChooseExtraKey(std::string_view name, InputState action) {
+  const std::string text(name);
+  const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+  if (key == SDLK_UNKNOWN) return {std::nullopt, "'" + text + "' is no key name of SDL"};
+  if (key == SDLK_F11 || key == SDLK_m) {
+    return {std::nullopt, "'" + text + "' is kept for full screen and sound"};
+  }
+  for (InputState bound : StatesOfKey(key, SDL_GetScancodeFromKey(key))) {
+    if (bound != action) return {std::nullopt, "'" + text + "' already works another action"};
+  }
+  return {key, {}};
 }
 
 }  // namespace zephyrion

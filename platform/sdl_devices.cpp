@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/key_bindings.hpp"
 
@@ -40,8 +41,15 @@ JoystickPosition Stronger(JoystickPosition a, JoystickPosition b) {
 
 }  // namespace
 
-SdlDevices::SdlDevices() {
+SdlDevices::SdlDevices(std::vector<ExtraKey> extraKeys, const std::optional<std::string>& mappings)
+    : extraKeys_(std::move(extraKeys)) {
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+  if (mappings && !mappings->empty()) {
+    SDL_RWops* source = SDL_RWFromConstMem(mappings->data(), static_cast<int>(mappings->size()));
+    if (SDL_GameControllerAddMappingsFromRW(source, 1) < 0) {
+      std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << SDL_GetError() << ")\n";
+    }
+  }
   OpenDevices();
 }
 
@@ -86,7 +94,7 @@ bool SdlDevices::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       if (event.key.repeat) return true;
       InputStates states;
-      for (InputState s : StatesOfKey(event.key.keysym.sym, event.key.keysym.scancode))
+      for (InputState s : StatesOfKey(event.key.keysym.sym, event.key.keysym.scancode, extraKeys_))
         states.Set(s);
       heldKeys_[event.key.keysym.scancode] = states;
       pressedSinceRead_.Merge(states);

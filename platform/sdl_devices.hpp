@@ -5,9 +5,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/input_states.hpp"
+#include "platform/settings.hpp"
 
 union SDL_Event;
 // SDL's own names, declared here so that the header needs no SDL include.
@@ -20,8 +23,9 @@ namespace zephyrion {
 
 class SdlDevices {
  public:
-  // Opens whatever is plugged in already.
-  SdlDevices();
+  // Adds the controller mappings (SDL's gamecontrollerdb.txt format) to those SDL knows
+  // from itself and its environment, and opens whatever is plugged in already.
+  SdlDevices(std::vector<ExtraKey> extraKeys, const std::optional<std::string>& mappings);
   ~SdlDevices();
   SdlDevices(const SdlDevices&) = delete;
   SdlDevices& operator=(const SdlDevices&) = delete;
@@ -38,6 +42,7 @@ class SdlDevices {
   void OpenDevices();
   void CloseDevice(int instanceId);
 
+  std::vector<ExtraKey> extraKeys_;
   std::map<int, InputStates> heldKeys_;  // by scancode: what each key held now turns on
   InputStates pressedSinceRead_;
   SDL_Joystick* joystick_ = nullptr;  // the first joystick that is no game controller

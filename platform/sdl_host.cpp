@@ -74,7 +74,7 @@ SdlHost::SdlHost(WindowOptions options) : options_(options) {
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
-  devices_ = std::make_unique<SdlDevices>();
+  devices_ = std::make_unique<SdlDevices>(options_.extraKeys, options_.controllerMappings);
   text_->Ready();
 }
 

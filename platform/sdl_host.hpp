@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/frame_pacer.hpp"
 #include "platform/host.hpp"
+#include "platform/settings.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -20,9 +22,11 @@ class SdlAudio;
 class SdlDevices;
 
 struct WindowOptions {
-  int scale = 1;            // the window is the playfield enlarged this many times; 0: as
-                            // many times as fit the display
-  bool fullScreen = false;  // take the screen at 800 x 600 with the playfield centred
+  int scale = 1;                    // the window is the playfield enlarged this many times; 0: as
+                                    // many times as fit the display
+  bool fullScreen = false;          // take the screen at 800 x 600 with the playfield centred
+  std::vector<ExtraKey> extraKeys;  // beside the game's own keys
+  std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
 };
 
 class SdlHost : public Host {

@@ -1,5 +1,7 @@
 #include "platform/formats/asset_files.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -349,14 +351,16 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  // Written beside the target and renamed over it, so that a failed write never leaves a
-  // half-written file under the real name.
+  // Written beside the target, flushed to the disk and renamed over it, so that a failed
+  // write or a crash never leaves a half-written file under the real name.
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) FailFile("create", temporary, errno);
   // An empty span may hold a null pointer, which fwrite must not get.
-  bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  bool written =
+      (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) &&
+      std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   int error = errno;
   if (std::fclose(file) != 0 && written) {
     written = false;

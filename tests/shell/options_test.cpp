@@ -32,7 +32,7 @@ TEST(Options, ScaleRecordAndReplay) {
     const std::string what = c.args.empty() ? "(none)" : c.args[0];
     EXPECT_EQ(!line.error.empty(), c.wrong) << what << ": " << line.error;
     if (c.wrong) continue;
-    EXPECT_EQ(line.scale, c.scale) << what;
+    EXPECT_EQ(line.scale.value_or(1), c.scale) << what;
     EXPECT_EQ(line.record, c.record) << what;
     EXPECT_EQ(line.replay, c.replay) << what;
   }

@@ -9,6 +9,7 @@
 
 #include "app/state_hash.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/memory_storage.hpp"
 
 namespace zephyrion {
 namespace {
@@ -90,6 +91,28 @@ TEST_F(ReplayTest, APlaybackThatDiffersIsReportedAtTheNextChecksum) {
   EXPECT_EQ(playback.TicksPlayed(), 600);
 }
 
+// The best score of earlier runs is part of the game (the title shows it, "HIGHSCORE!"
+// waits for a better one): a recording keeps it, and a playback starts from it whatever
+// the playing machine has stored.
+TEST_F(ReplayTest, APlaybackBeginsWithTheHighScoreItsRecordingBeganWith) {
+  testing::MemoryStorage stored;
+  stored.items[StoredItem::HighScore] = "5000\n";
+  {
+    Simulation sim({.dataDir = testing::DataDir(), .seed = 42, .storage = &stored});
+    ReplayRecorder recorder(sim.Form(), file_, 42);
+    sim.Run(650);
+  }
+  Simulation sim({.dataDir = testing::DataDir(), .seed = 1});
+  sim.Form().HighScore = 77;
+  ReplayPlayback playback(sim.Form(), ReadReplay(file_));
+  while (const auto lag = playback.BeforeTick()) {
+    sim.Host().RunFrameSlot(*lag);
+    ASSERT_TRUE(playback.AfterFrame()) << playback.Problem();
+  }
+  EXPECT_EQ(playback.TicksPlayed(), 650);
+  EXPECT_EQ(sim.Form().HighScore, 5000);
+}
+
 TEST(ReplayFile, MalformedFilesAreRejected) {
   const std::vector<uint8_t> good = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', 0,   1,   0,   0, 0,   9,
                                      0,   0,   0,   1,   0,   0,   0,   'x', 'C', 'F', 1, 'T', 17,
@@ -113,6 +136,12 @@ TEST(ReplayFile, MalformedFilesAreRejected) {
     bad[c.at] = c.value;
     EXPECT_THROW(ParseReplay(bad), ReplayError) << c.at;
   }
+  std::vector<uint8_t> lateHighScore = good;
+  lateHighScore.insert(lateHighScore.end(), {'S', 1, 0, 0, 0});
+  EXPECT_THROW(ParseReplay(lateHighScore), ReplayError) << "a high score after a tick";
+  std::vector<uint8_t> highScore = good;
+  highScore.insert(highScore.begin() + 21, {'S', 0x39, 0x30, 0, 0});
+  EXPECT_EQ(ParseReplay(highScore).events.front().highScore, 12345);
 }
 
 }  // namespace

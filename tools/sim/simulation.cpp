@@ -8,8 +8,9 @@ namespace zephyrion {
 
 Simulation::Simulation(const SimulationOptions& options)
     : host_(HeadlessOptions{.soundDevice = options.soundDevice}),
-      form_(std::make_unique<TForm1>(
-          host_, FormOptions{.dataDir = options.dataDir, .seed = options.seed})) {
+      form_(std::make_unique<TForm1>(host_, FormOptions{.dataDir = options.dataDir,
+                                                        .seed = options.seed,
+                                                        .storage = options.storage})) {
   host_.SetFocus(true);  // the window is shown and becomes active
 }
 

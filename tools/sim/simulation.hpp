@@ -16,10 +16,13 @@ namespace zephyrion {
 class TForm1;
 struct InputScript;
 
+class Storage;
+
 struct SimulationOptions {
   std::filesystem::path dataDir;
   uint32_t seed = 1;
   bool soundDevice = true;
+  Storage* storage = nullptr;  // the simulator itself keeps nothing; tests may give one
 };
 
 // What the devices read in one frame slot.

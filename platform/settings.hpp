@@ -1,0 +1,53 @@
+// The player's settings, settings.ini: one `key = value` a line; blank lines and lines
+// starting with # or ; are skipped. A line with an unknown key or a bad value is
+// reported and left out; the rest is used. The keys (packaging/settings.ini shows them
+// all):
+//   scale = 1..16 | auto       the window's enlargement
+//   fullscreen = true | false  start in full screen
+//   music_volume = 0..100, effects_volume = 0..100, mute = true | false
+//   up, down, left, right, fire, bomb, pause, quit = key names, separated by commas:
+//                              extra keys for the action, beside the game's own
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_states.hpp"
+
+namespace zephyrion {
+
+class Storage;
+
+// A key the settings add to an action, beside the game's own keys.
+struct ExtraKey {
+  int32_t key;  // SDL's key code
+  InputState state;
+  friend bool operator==(const ExtraKey&, const ExtraKey&) = default;
+};
+
+struct Settings {
+  std::optional<int> scale;  // 0: as many times as fit the display
+  bool fullScreen = false;
+  int musicVolume = 100;
+  int effectsVolume = 100;
+  bool mute = false;
+  std::vector<ExtraKey> extraKeys;
+};
+
+// "1".."16", or "auto" for 0.
+std::optional<int> ParseScale(std::string_view text);
+
+struct ParsedSettings {
+  Settings settings;
+  std::vector<std::string> problems;  // "line 3: ...", one for each line left out
+};
+ParsedSettings ParseSettings(std::string_view text);
+
+// The stored settings, each problem with them said on stderr; the defaults when there
+// are none or they cannot be read.
+Settings LoadSettings(Storage& storage);
+
+}  // namespace zephyrion

@@ -1,0 +1,76 @@
+#include "platform/storage.hpp"
+
+#include <cstdlib>
+#include <span>
+#include <system_error>
+
+#include "platform/formats/asset_files.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr const char* kFolder = "zephyrion";
+
+// An XDG base directory: the variable when it holds an absolute path (the specification
+// says to ignore a relative one), else the default under the home folder.
+std::optional<std::filesystem::path> BaseDir(const char* variable, const char* homeDefault) {
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/') return std::filesystem::path(value);
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::filesystem::path(home) / homeDefault;
+  return std::nullopt;
+}
+
+}  // namespace
+
+XdgStorage::XdgStorage(std::filesystem::path dataDir, std::filesystem::path configDir)
+    : dataDir_(std::move(dataDir)), configDir_(std::move(configDir)) {}
+
+std::optional<XdgStorage> XdgStorage::FromEnvironment() {
+  const auto data = BaseDir("XDG_DATA_HOME", ".local/share");
+  const auto config = BaseDir("XDG_CONFIG_HOME", ".config");
+  if (!data || !config) return std::nullopt;
+  return XdgStorage(*data / kFolder, *config / kFolder);
+}
+
+std::filesystem::path XdgStorage::PathOf(StoredItem item) const {
+  switch (item) {
+    case StoredItem::HighScore:
+      return dataDir_ / "highscore";
+    case StoredItem::Settings:
+      return configDir_ / "settings.ini";
+    case StoredItem::ControllerMappings:
+      return configDir_ / "gamecontrollerdb.txt";
+  }
+  return {};
+}
+
+std::string XdgStorage::Describe(StoredItem item) const {
+  return PathOf(item).string();
+}
+
+std::optional<std::string> XdgStorage::Read(StoredItem item) {
+  const std::filesystem::path path = PathOf(item);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void XdgStorage::Write(StoredItem item, std::string_view contents) {
+  const std::filesystem::path path = PathOf(item);
+  std::error_code error;
+  // The base directory specification asks for 0700 on a folder the program creates.
+  if (!std::filesystem::is_directory(path.parent_path(), error)) {
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+      throw std::runtime_error("cannot create " + path.parent_path().string() + ": " +
+                               error.message());
+    }
+    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, error);
+  }
+  WriteFileBytes(path,
+                 std::span(reinterpret_cast<const uint8_t*>(contents.data()), contents.size()));
+}
+
+}  // namespace zephyrion

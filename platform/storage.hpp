@@ -1,0 +1,60 @@
+// What the game keeps for the player between runs: the best score, the settings and the
+// controller mappings. The desktop keeps them in files under the XDG base directories; a
+// run with --no-save, the simulator and the tests keep nothing at all.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephyrion {
+
+enum class StoredItem {
+  HighScore,           // written by the game
+  Settings,            // written by the player: settings.ini
+  ControllerMappings,  // written by the player: SDL's gamecontrollerdb.txt
+};
+
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  // The item's contents; nothing when it does not exist. Throws std::runtime_error when
+  // it exists but cannot be read.
+  virtual std::optional<std::string> Read(StoredItem item) = 0;
+  // Replaces the item as a whole, so that a crash leaves the old contents or the new,
+  // never a mix. Throws std::runtime_error when it cannot be written.
+  virtual void Write(StoredItem item, std::string_view contents) = 0;
+  // Where the item is kept, for messages.
+  virtual std::string Describe(StoredItem item) const = 0;
+};
+
+// Files in $XDG_DATA_HOME/zephyrion (the high score) and $XDG_CONFIG_HOME/zephyrion (what
+// the player writes), by default ~/.local/share/zephyrion and ~/.config/zephyrion.
+class XdgStorage : public Storage {
+ public:
+  XdgStorage(std::filesystem::path dataDir, std::filesystem::path configDir);
+  // The folders from the environment; nothing when neither XDG_*_HOME nor HOME says
+  // where the home folder is.
+  static std::optional<XdgStorage> FromEnvironment();
+
+  std::optional<std::string> Read(StoredItem item) override;
+  void Write(StoredItem item, std::string_view contents) override;
+  std::string Describe(StoredItem item) const override;
+
+ private:
+  std::filesystem::path PathOf(StoredItem item) const;
+
+  std::filesystem::path dataDir_;
+  std::filesystem::path configDir_;
+};
+
+// Keeps nothing: reads find no item, writes are dropped.
+class NoStorage : public Storage {
+ public:
+  std::optional<std::string> Read(StoredItem) override { return std::nullopt; }
+  void Write(StoredItem, std::string_view) override {}
+  std::string Describe(StoredItem) const override { return "nowhere"; }
+};
+
+}  // namespace zephyrion

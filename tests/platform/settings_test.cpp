@@ -1,0 +1,98 @@
+// The settings file: every key, the problems reported line by line, and the extra keys.
+#include "platform/settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/key_bindings.hpp"
+#include "tests/support/memory_storage.hpp"
+
+namespace zephyrion {
+namespace {
+
+TEST(Settings, EveryKeyIsReadAndTheDefaultsStandForTheRest) {
+  const ParsedSettings none = ParseSettings("");
+  EXPECT_FALSE(none.settings.scale);
+  EXPECT_FALSE(none.settings.fullScreen);
+  EXPECT_EQ(none.settings.musicVolume, 100);
+  EXPECT_EQ(none.settings.effectsVolume, 100);
+  EXPECT_FALSE(none.settings.mute);
+
+  const ParsedSettings all = ParseSettings(
+      "# a comment\n"
+      "; another\n"
+      "\n"
+      "scale = 3\r\n"
+      "  fullscreen=yes  \n"
+      "music_volume = 40\n"
+      "effects_volume = 0\n"
+      "mute = ON\n"
+      "fire = left ctrl, C\n"
+      "bomb = Left Alt\n"
+      "up = W\n");
+  EXPECT_TRUE(all.problems.empty()) << all.problems.front();
+  EXPECT_EQ(all.settings.scale, 3);
+  EXPECT_TRUE(all.settings.fullScreen);
+  EXPECT_EQ(all.settings.musicVolume, 40);
+  EXPECT_EQ(all.settings.effectsVolume, 0);
+  EXPECT_TRUE(all.settings.mute);
+  EXPECT_EQ(all.settings.extraKeys, (std::vector<ExtraKey>{{SDLK_LCTRL, Button(1)},
+                                                           {SDLK_c, Button(1)},
+                                                           {SDLK_LALT, Button(2)},
+                                                           {SDLK_w, InputState::Up}}));
+  EXPECT_EQ(ParseSettings("scale = auto\n").settings.scale, 0);
+}
+
+TEST(Settings, EachBadLineIsReportedAndLeftOutAndTheRestIsUsed) {
+  const ParsedSettings parsed = ParseSettings(
+      "scale = 2\n"
+      "sacle = 3\n"
+      "fullscreen = maybe\n"
+      "music_volume = 101\n"
+      "effects_volume = -1\n"
+      "this line has no equals sign\n"
+      "scale = 17\n"
+      "bomb = Nonsense Key\n"
+      "fire = M\n"
+      "pause = F11\n"
+      "bomb = Z\n"
+      "left = A\n"
+      "\xff\xfe = \x01");
+  EXPECT_EQ(parsed.settings.scale, std::nullopt) << "the later bad scale line replaced it";
+  EXPECT_EQ(parsed.settings.extraKeys, (std::vector<ExtraKey>{{SDLK_a, InputState::Left}}));
+  const std::vector<std::string> expected = {
+      "line 2: unknown key 'sacle'",
+      "line 3: fullscreen takes true or false",
+      "line 4: music_volume takes a whole number from 0 to 100",
+      "line 5: effects_volume takes a whole number from 0 to 100",
+      "line 6: not a key = value line",
+      "line 7: scale takes a whole number from 1 to 16, or auto",
+      "line 8: 'Nonsense Key' is no key name of SDL",
+      "line 9: 'M' is kept for full screen and sound",
+      "line 10: 'F11' is kept for full screen and sound",
+      "line 11: 'Z' already works another action",
+      "line 13: unknown key '\xff\xfe'",
+  };
+  EXPECT_EQ(parsed.problems, expected);
+}
+
+TEST(Settings, ProblemsGoToStderrNamingTheFile) {
+  testing::MemoryStorage storage;
+  storage.items[StoredItem::Settings] = "mute = true\nvolume = 3\n";
+  ::testing::internal::CaptureStderr();
+  const Settings settings = LoadSettings(storage);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zephyrion: memory, line 2: unknown key 'volume' (left out)\n");
+  EXPECT_TRUE(settings.mute);
+}
+
+TEST(Settings, ExtraKeysAddToTheGameOwnKeys) {
+  const std::vector<ExtraKey> extra = {{SDLK_LCTRL, Button(1)}, {SDLK_w, InputState::Up}};
+  EXPECT_EQ(StatesOfKey(SDLK_LCTRL, SDL_SCANCODE_LCTRL, extra), std::vector{Button(1)});
+  EXPECT_EQ(StatesOfKey(SDLK_z, SDL_SCANCODE_Z, extra), std::vector{Button(1)});
+  EXPECT_EQ(StatesOfKey(SDLK_w, SDL_SCANCODE_W, extra), std::vector{InputState::Up});
+  EXPECT_EQ(StatesOfKey(SDLK_k, SDL_SCANCODE_K, extra), std::vector{InputState::Up});
+  EXPECT_TRUE(StatesOfKey(SDLK_w, SDL_SCANCODE_W).empty()) << "without the settings";
+}
+
+}  // namespace
+}  // namespace zephyrion
