@@ -56,6 +56,7 @@ int Run(const CommandLine& line) {
   const Settings settings = LoadSettings(storage);
   SdlHost host({.scale = line.scale.value_or(settings.scale.value_or(1)),
                 .fullScreen = line.fullScreen,
+                .desktopFullScreen = settings.fullScreen && !line.fullScreen,
                 .extraKeys = settings.extraKeys,
                 .controllerMappings = ControllerMappings(storage)});
   // A replay plays a run back: it neither reads nor writes the high score.

@@ -37,10 +37,10 @@ class TDXTimer {
   bool Running() const { return enabled_ && active_; }
   // Host side: the loop is idle; ticks when running.
   void Idle();
-
- private:
+  // Host side: the loop was held (a modal box): the next LagCount counts from now.
   void ResetClocks();
 
+ private:
   Host& host_;
   bool enabled_ = true;
   bool active_ = false;

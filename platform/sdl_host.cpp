@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/frame_timer.hpp"
+#include "platform/message_panel.hpp"
 #include "platform/sdl_audio.hpp"
 #include "platform/sdl_devices.hpp"
 #include "platform/surface.hpp"
@@ -113,10 +114,16 @@ void SdlHost::OpenWindow() {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                kPlayfieldWidth, kPlayfieldHeight);
   if (texture_ == nullptr) Fail("cannot create the playfield texture");
-  if (options_.fullScreen) {
+  // The back surface's first picture (black) until the game presents one.
+  SDL_UpdateTexture(texture_, nullptr, surface_->Native()->pixels, surface_->Native()->pitch);
+  if (options_.fullScreen || options_.desktopFullScreen) {
     std::string why;
-    fullScreen_ = EnterFullScreen(why);
-    if (!fullScreen_) std::cerr << "zephyrion: staying in a window: " << why << '\n';
+    const bool original = options_.fullScreen;
+    if (original ? EnterOriginalMode(why) : EnterDesktopMode(why)) {
+      screen_ = original ? Screen::Original : Screen::Desktop;
+    } else {
+      std::cerr << "zephyrion: staying in a window: " << why << '\n';
+    }
   }
   SDL_ShowCursor(SDL_DISABLE);  // hidden over the playfield
   SDL_ShowWindow(window_);
@@ -129,7 +136,7 @@ void SdlHost::OpenWindow() {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlHost::EnterFullScreen(std::string& why) {
+bool SdlHost::EnterOriginalMode(std::string& why) {
   const int display = SDL_GetWindowDisplayIndex(window_);
   SDL_DisplayMode mode;
   if (!ChooseFullScreenMode(display < 0 ? 0 : display, mode)) {
@@ -144,6 +151,12 @@ bool SdlHost::EnterFullScreen(std::string& why) {
   return true;
 }
 
+bool SdlHost::EnterDesktopMode(std::string& why) {
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return true;
+  why = SDL_GetError();
+  return false;
+}
+
 uint32_t SdlHost::Milliseconds() {
   return SDL_GetTicks();
 }
@@ -154,19 +167,31 @@ void SdlHost::Present() {
   frameChanged_ = true;
 }
 
-// Draws the last presented playfield: scaled to the window, or centred unscaled on
-// white in full-screen mode.
-void SdlHost::ShowFrame() {
+SDL_Rect SdlHost::PlayfieldPlace() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Rect target{0, 0, w, h};
-  if (fullScreen_) {
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    target = {(w - kPlayfieldWidth) / 2, (h - kPlayfieldHeight) / 2, kPlayfieldWidth,
-              kPlayfieldHeight};
-  }
+  const int scale = screen_ == Screen::Window     ? 0
+                    : screen_ == Screen::Original ? 1
+                                                  : LargestFittingScale(w, h);
+  if (scale == 0) return {0, 0, w, h};
+  const int pw = kPlayfieldWidth * scale, ph = kPlayfieldHeight * scale;
+  return {(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+void SdlHost::ShowFrame(SDL_Texture* box, const Rect* boxBounds) {
+  const SDL_Rect place = PlayfieldPlace();
+  const uint8_t around = screen_ == Screen::Original ? 255 : 0;  // white, as the original did
+  SDL_SetRenderDrawColor(renderer_, around, around, around, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+  if (box) {
+    // In the playfield's pixels, enlarged with it.
+    const SDL_Rect at{place.x + boxBounds->Left * place.w / kPlayfieldWidth,
+                      place.y + boxBounds->Top * place.h / kPlayfieldHeight,
+                      boxBounds->Width() * place.w / kPlayfieldWidth,
+                      boxBounds->Height() * place.h / kPlayfieldHeight};
+    SDL_RenderCopy(renderer_, box, nullptr, &at);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -196,21 +221,92 @@ std::unique_ptr<MusicStream> SdlHost::OpenMusic(const std::filesystem::path& pat
 void SdlHost::ShowMessage(const std::string& text, bool error) {
   std::cerr << "zephyrion: " << text << '\n';
   if (window_ == nullptr) return;
-  SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, kTitle,
-                           text.c_str(), window_);
-  // The box had the focus: whatever was held before it reads as released now.
+  const MessagePanel panel(*text_, text, error);
+  if (!panel.AllGlyphsShown()) {
+    std::cerr << "zephyrion: the font " << text_->FontFamily()
+              << " has no glyph for some of the message\n";
+  }
+  SDL_Texture* picture = SDL_CreateTextureFromSurface(renderer_, panel.Picture());
+  if (picture == nullptr) return;
+  // Modal: nothing ticks until the box is closed; the music plays on and its
+  // notifications are handled, as behind any modal box.
+  SDL_ShowCursor(SDL_ENABLE);
+  bool open = true;
+  while (open && !closing_) {
+    ShowFrame(picture, &panel.Bounds());
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 100)) {
+      do {
+        open = !HandleBoxEvent(event, panel.OkButton());
+      } while (open && SDL_PollEvent(&event));
+    }
+    PollPlayers();
+    RunPosted();
+  }
+  SDL_DestroyTexture(picture);
+  SDL_ShowCursor(SDL_DISABLE);
+  // What was held when the box came up reads as released, and the key that closed it is
+  // never seen by the game (Enter would also bomb).
   devices_->ReleaseAll();
+  frameChanged_ = true;
+  if (Timer()) Timer()->ResetClocks();
+}
+
+// One event while the message box is up; true when it closes the box: Enter, Space or
+// Esc, a click on OK, or the controller's south, east or Start button. No other key,
+// button or click reaches the game.
+bool SdlHost::HandleBoxEvent(const SDL_Event& event, const Rect& okButton) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (event.key.repeat) return false;
+      switch (event.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+        case SDLK_ESCAPE:
+          return true;
+        case SDLK_F11:
+          ToggleFullScreen();
+          return false;
+        default:
+          return false;
+      }
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      const SDL_Rect place = PlayfieldPlace();
+      if (place.w <= 0 || place.h <= 0) return false;
+      const int x = (event.button.x - place.x) * kPlayfieldWidth / place.w;
+      const int y = (event.button.y - place.y) * kPlayfieldHeight / place.h;
+      return x >= okButton.Left && x < okButton.Right && y >= okButton.Top && y < okButton.Bottom;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+      return event.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+             event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+             event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+    case SDL_KEYUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      return false;
+    default:
+      HandleEvent(event);  // the window, its focus, devices coming and going, closing
+      return false;
+  }
 }
 
 void SdlHost::ToggleFullScreen() {
   frameChanged_ = true;
-  if (fullScreen_) {
-    fullScreen_ = SDL_SetWindowFullscreen(window_, 0) != 0;
+  if (screen_ != Screen::Window) {
+    if (SDL_SetWindowFullscreen(window_, 0) == 0) screen_ = Screen::Window;
     return;
   }
   std::string why;
-  fullScreen_ = EnterFullScreen(why);
-  if (!fullScreen_) std::cerr << "zephyrion: staying in a window: " << why << '\n';
+  if (EnterDesktopMode(why)) {
+    screen_ = Screen::Desktop;
+  } else {
+    std::cerr << "zephyrion: staying in a window: " << why << '\n';
+  }
 }
 
 void SdlHost::SetFocus(bool focused) {

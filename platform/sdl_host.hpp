@@ -8,12 +8,14 @@
 #include <string>
 
 #include "platform/frame_pacer.hpp"
+#include "platform/geometry.hpp"
 #include "platform/host.hpp"
 #include "platform/settings.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace zephyrion {
@@ -25,6 +27,7 @@ struct WindowOptions {
   int scale = 1;                    // the window is the playfield enlarged this many times; 0: as
                                     // many times as fit the display
   bool fullScreen = false;          // take the screen at 800 x 600 with the playfield centred
+  bool desktopFullScreen = false;   // start in full screen at the desktop's own mode
   std::vector<ExtraKey> extraKeys;  // beside the game's own keys
   std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
 };
@@ -59,15 +62,25 @@ class SdlHost : public Host {
   // While set (a replay plays), the window's focus, keys, clicks and devices are not
   // passed on; closing the window and F11 still work.
   void IgnoreDevices(bool ignore) { ignoreDevices_ = ignore; }
-  bool FullScreen() const { return fullScreen_; }
+  // The window, the screen at 800 x 600 (the playfield centred unscaled on white, as the
+  // first argument 1 asks), or the screen at the desktop's own mode (the playfield at the
+  // largest whole enlargement that fits, centred on black).
+  enum class Screen { Window, Original, Desktop };
+  Screen ShownOn() const { return screen_; }
+  // F11: from either full screen back to the window, from the window to the desktop's mode.
   void ToggleFullScreen();
 
  private:
   void OpenWindow();
-  bool EnterFullScreen(std::string& why);
+  bool EnterOriginalMode(std::string& why);
+  bool EnterDesktopMode(std::string& why);
   void HandleEvent(const SDL_Event& event);
+  bool HandleBoxEvent(const SDL_Event& event, const Rect& okButton);
   void SetFocus(bool focused);
-  void ShowFrame();
+  // Where the playfield lies in the window's pixels.
+  SDL_Rect PlayfieldPlace();
+  // The last presented picture, with the message box's picture over it while one is up.
+  void ShowFrame(SDL_Texture* box = nullptr, const Rect* boxBounds = nullptr);
   void MeasureFrame();
 
   WindowOptions options_;
@@ -82,7 +95,7 @@ class SdlHost : public Host {
   std::string caption_;
   bool closing_ = false;
   bool focused_ = false;
-  bool fullScreen_ = false;
+  Screen screen_ = Screen::Window;
   bool ignoreDevices_ = false;
   bool frameChanged_ = true;  // the window does not show the last presented picture yet
   // ZEPHYRION_MEASURE_FRAMES=N: report the first presented tick, close after N.

@@ -167,6 +167,14 @@ SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSi
   return rendered;
 }
 
+int TextRenderer::Width(std::string_view text, int pointSize) {
+  int width = 0;
+  if (TTF_SizeUTF8(FontOfSize(pointSize), std::string(text).c_str(), &width, nullptr) != 0) {
+    throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  }
+  return width;
+}
+
 bool TextRenderer::HasAllGlyphs(std::string_view text) {
   TTF_Font* font = FontOfSize(12);
   for (char32_t c : DecodeUtf8(text)) {

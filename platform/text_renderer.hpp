@@ -37,6 +37,8 @@ class TextRenderer {
 
   // The rendered text (owned by the cache), or nullptr for an empty text.
   SDL_Surface* Render(std::string_view text, Rgb colour, int pointSize);
+  // The width in pixels of the text drawn at that size.
+  int Width(std::string_view text, int pointSize);
   // True when the font has a glyph for every character of the text.
   bool HasAllGlyphs(std::string_view text);
 

@@ -13,6 +13,8 @@ for tool in Xvfb xdotool import compare; do
 done
 
 work=$(mktemp -d)
+# The game keeps its high score and reads its settings here, not in the home folder.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 x_pids=()
 game_pid=
 cleanup() {
