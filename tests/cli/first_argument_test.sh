@@ -45,13 +45,6 @@ run() {
   [[ $status -eq 0 ]] || fail "$shown ended with status $status"
 }
 
-geometry() { printf '%sx%s+%s+%s' "$window_width" "$window_height" "$window_x" "$window_y"; }
-# window_is PATTERN: the window's WxH+X+Y matches the pattern.
-window_is() {
-  window_is_placed || return 1
-  # shellcheck disable=SC2053  # a pattern on purpose
-  [[ $(geometry) == $1 ]]
-}
 
 for argument in 1 01 +1 '$1'; do
   run screen "$argument"

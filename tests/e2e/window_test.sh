@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window on a private X server, driven by real key presses and
 # clicks: the title, a game with its ship, pause and resume, Esc to the title and Esc to
-# the end; then a Data folder with a damaged file: the failure message, and an exit that
-# is an error but no crash.
+# the end; then a Data folder with a damaged file: the failure message in the game's own
+# window, and an exit that is an error but no crash.
 #
 #   window_test.sh ZEPHYRION ZEPHYRION_PACK DATA_DIR
 set -uo pipefail
@@ -42,22 +42,17 @@ xdotool key Escape
 finish 1
 [[ $status -eq 0 ]] || fail "Esc on the title ended the game with status $status"
 
-# A damaged image list: the game says its files could not be loaded and stops.
+# A damaged image list: the game says inside its own window, in its own font, that its
+# files could not be loaded, and stops when the box is closed.
 mkdir "$work/broken"
 cp -r "$data"/. "$work/broken"
 head -c 100 "$data/Images2.dxg" >"$work/broken/Images2.dxg"
-"$game" --data "$work/broken" >"$work/game.log" 2>&1 &
-game_pid=$!
-# The box is a second top-level window with the game's caption (it carries no process id).
-message_box() {
-  box=$(xwininfo -root -children 2>/dev/null |
-    awk -v main="$(printf '0x%x' "$(xdotool search --pid "$game_pid" 2>/dev/null | head -1)")" \
-      '$2 == "\"Zephyrion\":" && $1 != main { print $1; exit }')
-  [[ -n "$box" ]]
-}
-eventually 30 message_box || fail "no message box after a failed load"
+launch --data "$work/broken"
+eventually 10 message_box_shows || fail "no message box in the window after a failed load"
 grep -q 'データの読み込みに失敗しました。' "$work/game.log" || fail "the message is not the load failure"
-xdotool windowfocus --sync "$box" || fail "the message box cannot take the focus"
+only_window || fail "the message box is a second window: $(top_level_windows)"
+grep -q 'has no glyph' "$work/game.log" && fail "the message lacks glyphs"
+focus
 xdotool key Return
 finish 10
 ((status >= 128)) && fail "the game crashed after a failed load (status $status)"

@@ -125,6 +125,33 @@ looks_like() {
   [[ -n "$d" ]] && awk -v d="$d" 'BEGIN { exit !(d < 0.06) }'
 }
 
+# message_box_shows: the game's message box (its frame and its OK button) is drawn in the
+# middle of the playfield.
+message_box_shows() {
+  grab "$work/box.png" 40x1+110+247 || return 1
+  # A row of the panel between its message line and its button: the dark blue body.
+  [[ $(convert "$work/box.png" -scale 1x1\! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:) == 20,24,52 ]]
+}
+
+# top_level_windows: the ids of the shown top-level windows with the game's caption.
+top_level_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^(Zephyrion|PAUSE)$' 2>/dev/null); do
+    printf '%s ' "$id"
+  done
+}
+
+# only_window: the game shows no window but its own (a message box is drawn inside it).
+only_window() { [[ "$(top_level_windows)" == "$window " ]]; }
+
+geometry() { printf '%sx%s+%s+%s' "$window_width" "$window_height" "$window_x" "$window_y"; }
+# window_is PATTERN: the window's WxH+X+Y matches the pattern.
+window_is() {
+  window_is_placed || return 1
+  # shellcheck disable=SC2053  # a pattern on purpose
+  [[ $(geometry) == $1 ]]
+}
+
 caption_is() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1" ]]; }
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
