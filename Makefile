@@ -71,7 +71,7 @@ bench: build/release/build.ninja
 	tools/bench/write-report.sh build/release/bin docs/performance.md
 
 install: build
-	cmake --install build/release --prefix $(PREFIX)
+	cmake --install build/release --prefix $(PREFIX) --strip
 
 clean:
 	rm -rf build

@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+// ZEPHYRION_DATA_FROM_BIN (from cmake/Install.cmake): where `cmake --install` puts the
+// folder holding Data, from the binary's folder.
+
 namespace zephyrion {
 
 std::filesystem::path ExecutableDir() {
@@ -11,12 +14,17 @@ std::filesystem::path ExecutableDir() {
   return exe.parent_path();
 }
 
+std::filesystem::path InstalledDataDir(const std::filesystem::path& exeDir,
+                                       const std::filesystem::path& installedDir) {
+  return (exeDir / installedDir / "Data").lexically_normal();
+}
+
 std::filesystem::path DefaultDataDir() {
   const auto dir = ExecutableDir();
   const auto beside = dir / "Data";
   std::error_code error;
   if (std::filesystem::is_directory(beside, error)) return beside;
-  const auto installed = dir.parent_path() / "share" / "zephyrion" / "Data";
+  const auto installed = InstalledDataDir(dir, ZEPHYRION_DATA_FROM_BIN);
   if (std::filesystem::is_directory(installed, error)) return installed;
   return beside;
 }

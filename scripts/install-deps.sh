@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick time
   # a window manager, so that the window tests see a full-screen window take the screen
   openbox
+  # the validators of the installed desktop entry and AppStream metadata
+  appstream desktop-file-utils
 )
 
 missing=()

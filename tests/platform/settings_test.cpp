@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+
 #include "platform/key_bindings.hpp"
 #include "tests/support/memory_storage.hpp"
 
@@ -92,6 +95,21 @@ TEST(Settings, ExtraKeysAddToTheGameOwnKeys) {
   EXPECT_EQ(StatesOfKey(SDLK_w, SDL_SCANCODE_W, extra), std::vector{InputState::Up});
   EXPECT_EQ(StatesOfKey(SDLK_k, SDL_SCANCODE_K, extra), std::vector{InputState::Up});
   EXPECT_TRUE(StatesOfKey(SDLK_w, SDL_SCANCODE_W).empty()) << "without the settings";
+}
+
+TEST(Settings, TheInstalledExampleReadsCleanlyWithItsKeysCommentedOrNot) {
+  std::ifstream in(ZEPHYRION_EXAMPLE_SETTINGS);
+  const std::string example((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(example.empty());
+  const ParsedSettings asShipped = ParseSettings(example);
+  EXPECT_TRUE(asShipped.problems.empty()) << asShipped.problems.front();
+  EXPECT_TRUE(asShipped.settings.extraKeys.empty());
+  // The example's commented key lines ("# up = W") taken in.
+  const std::string uncommented =
+      std::regex_replace(example, std::regex("^# ([a-z_]+ = )", std::regex::multiline), "$1");
+  const ParsedSettings withKeys = ParseSettings(uncommented);
+  EXPECT_TRUE(withKeys.problems.empty()) << withKeys.problems.front();
+  EXPECT_EQ(withKeys.settings.extraKeys.size(), 8u);
 }
 
 }  // namespace
