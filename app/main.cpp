@@ -57,6 +57,9 @@ int Run(const CommandLine& line) {
   SdlHost host({.scale = line.scale.value_or(settings.scale.value_or(1)),
                 .fullScreen = line.fullScreen,
                 .desktopFullScreen = settings.fullScreen && !line.fullScreen,
+                .gains = {.music = settings.musicVolume,
+                          .effects = settings.effectsVolume,
+                          .muted = settings.mute || line.mute},
                 .extraKeys = settings.extraKeys,
                 .controllerMappings = ControllerMappings(storage)});
   // A replay plays a run back: it neither reads nor writes the high score.

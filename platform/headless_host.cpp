@@ -16,6 +16,7 @@ class SilentAudio : public AudioDevice {
   bool Initialized() const override { return initialized_; }
   void Prepare(int, const std::string&, std::span<const uint8_t>) override {}
   void Play(int) override {}
+  void SetGains(const AudioGains&) override {}
 
  private:
   bool initialized_;

@@ -43,6 +43,14 @@ struct HostEvent {
   }
 };
 
+// How loud the music and the sound effects play, in per cent, and whether anything
+// sounds at all.
+struct AudioGains {
+  int music = 100;
+  int effects = 100;
+  bool muted = false;
+};
+
 // Plays sound effects. Without an initialised device nothing plays and nothing fails.
 class AudioDevice {
  public:
@@ -52,6 +60,8 @@ class AudioDevice {
   virtual void Prepare(int index, const std::string& name, std::span<const uint8_t> wav) = 0;
   // Starts a prepared sound from its beginning; instances may overlap.
   virtual void Play(int index) = 0;
+  // Applies to the music and the sounds playing now and to everything started later.
+  virtual void SetGains(const AudioGains& gains) = 0;
 };
 
 // One music track's sound output. The media player keeps the position and notices the

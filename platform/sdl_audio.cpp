@@ -108,6 +108,13 @@ void SdlAudio::Play(int index) {
   voices_[channel] = {index, ++starts_};
 }
 
+void SdlAudio::SetGains(const AudioGains& gains) {
+  if (!open_) return;
+  auto level = [&](int percent) { return gains.muted ? 0 : percent * MIX_MAX_VOLUME / 100; };
+  Mix_VolumeMusic(level(gains.music));
+  Mix_Volume(-1, level(gains.effects));
+}
+
 std::unique_ptr<MusicStream> SdlAudio::OpenMusic(const std::filesystem::path& path) {
   const int32_t lengthMs = Mp3DurationMs(ReadFileBytes(path));
   if (!open_ || !mp3_) return std::make_unique<SilentMusic>(lengthMs);

@@ -22,6 +22,7 @@ class SdlAudio : public AudioDevice {
   bool Initialized() const override { return open_; }
   void Prepare(int index, const std::string& name, std::span<const uint8_t> wav) override;
   void Play(int index) override;
+  void SetGains(const AudioGains& gains) override;
 
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path);
 

@@ -75,6 +75,8 @@ SdlHost::SdlHost(WindowOptions options) : options_(options) {
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
+  gains_ = options_.gains;
+  audio_->SetGains(gains_);
   devices_ = std::make_unique<SdlDevices>(options_.extraKeys, options_.controllerMappings);
   text_->Ready();
 }
@@ -266,7 +268,8 @@ bool SdlHost::HandleBoxEvent(const SDL_Event& event, const Rect& okButton) {
         case SDLK_ESCAPE:
           return true;
         case SDLK_F11:
-          ToggleFullScreen();
+        case SDLK_m:
+          HandleEvent(event);  // full screen and sound work as ever
           return false;
         default:
           return false;
@@ -293,6 +296,12 @@ bool SdlHost::HandleBoxEvent(const SDL_Event& event, const Rect& okButton) {
       HandleEvent(event);  // the window, its focus, devices coming and going, closing
       return false;
   }
+}
+
+void SdlHost::ToggleMute() {
+  gains_.muted = !gains_.muted;
+  audio_->SetGains(gains_);
+  std::cerr << (gains_.muted ? "zephyrion: sound off (M turns it on)\n" : "zephyrion: sound on\n");
 }
 
 void SdlHost::ToggleFullScreen() {
@@ -322,9 +331,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     Close();
     return;
   }
-  // F11 is bound to no input state; Alt+Enter would also press Button2.
-  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-    ToggleFullScreen();
+  // F11 and M are bound to no input state; Alt+Enter would also press Button2.
+  if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+      (event.key.keysym.sym == SDLK_F11 || event.key.keysym.sym == SDLK_m)) {
+    event.key.keysym.sym == SDLK_F11 ? ToggleFullScreen() : ToggleMute();
     return;
   }
   // The window may have been uncovered, resized or moved: show the picture again.

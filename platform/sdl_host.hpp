@@ -28,6 +28,7 @@ struct WindowOptions {
                                     // many times as fit the display
   bool fullScreen = false;          // take the screen at 800 x 600 with the playfield centred
   bool desktopFullScreen = false;   // start in full screen at the desktop's own mode
+  AudioGains gains;                 // M switches gains.muted
   std::vector<ExtraKey> extraKeys;  // beside the game's own keys
   std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
 };
@@ -69,6 +70,8 @@ class SdlHost : public Host {
   Screen ShownOn() const { return screen_; }
   // F11: from either full screen back to the window, from the window to the desktop's mode.
   void ToggleFullScreen();
+  // M: everything silent, or back at the volumes of the settings.
+  void ToggleMute();
 
  private:
   void OpenWindow();
@@ -97,6 +100,7 @@ class SdlHost : public Host {
   bool focused_ = false;
   Screen screen_ = Screen::Window;
   bool ignoreDevices_ = false;
+  AudioGains gains_;
   bool frameChanged_ = true;  // the window does not show the last presented picture yet
   // ZEPHYRION_MEASURE_FRAMES=N: report the first presented tick, close after N.
   int measureFrames_ = 0;

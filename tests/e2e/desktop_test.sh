@@ -3,7 +3,8 @@
 # own window, closed by a key that the game then does not see; the high score on the
 # title again after a restart; a damaged score file and a damaged settings file each
 # reported, with a game that still plays; F11 filling a 1280 x 1024 screen at twice the
-# size on black, and F11 again giving the window back.
+# size on black, and F11 again giving the window back; the sound off with --mute, on and
+# off again with M, and silenced by the volumes of the settings.
 #
 #   desktop_test.sh ZEPHYRION ZEPHYRION_PACK DATA_DIR
 set -uo pipefail
@@ -98,5 +99,48 @@ eventually 5 window_is "392x478+*" || fail "F11 again did not give the window ba
 eventually 5 looks_like "$title" || fail "the window does not show the title again"
 xdotool key Escape
 finish 5
+
+# Sound: the game plays into a file (SDL's disk audio driver); --mute starts silent, M
+# brings the sound in and takes it away again, and the settings' volumes of 0 silence
+# music and effects each.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
+# quit_game: Esc to the title, Esc on a HIGHSCORE! box if the game scored, Esc to the end.
+quit_game() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    xdotool key Escape 2>/dev/null
+    eventually 1 game_ended && break
+  done
+  finish 5
+}
+sound_bytes() { stat -c %s "$work/sound.raw" 2>/dev/null || echo 0; }
+# sounded_since OFFSET: some byte written after OFFSET is not silence.
+sounded_since() { (($(tail -c +$(($1 + 1)) "$work/sound.raw" | tr -d '\0' | wc -c) > 0)); }
+launch --seed 5 --mute
+focus
+eventually 10 looks_like "$title" || fail "the title does not show"
+xdotool key space  # the stage music starts, and the shots sound
+for ((i = 0; i < 8; ++i)); do xdotool key z; sleep 0.2; done
+sounded_since 0 && fail "--mute did not start silent"
+from=$(sound_bytes)
+xdotool key m
+sleep 1.5
+sounded_since "$from" || fail "M did not bring the sound in"
+xdotool key m
+sleep 0.5  # what the device had queued
+from=$(sound_bytes)
+sleep 1
+sounded_since "$from" && fail "M again did not take the sound away"
+quit_game
+
+printf 'music_volume = 0\neffects_volume = 0\n' >"$settings_file"
+launch --seed 6
+focus
+eventually 10 looks_like "$title" || fail "the title does not show"
+xdotool key space
+for ((i = 0; i < 8; ++i)); do xdotool key z; sleep 0.2; done
+sounded_since 0 && fail "the settings' volumes of 0 do not silence the game"
+quit_game
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 
 echo "desktop: all checks passed"
