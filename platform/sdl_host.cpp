@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/frame_timer.hpp"
 #include "platform/message_panel.hpp"
@@ -62,7 +63,7 @@ int LargestFittingScale(int usableWidth, int usableHeight) {
   return scale < 1 ? 1 : scale;
 }
 
-SdlHost::SdlHost(WindowOptions options) : options_(options) {
+SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   if (const char* frames = std::getenv("ZEPHYRION_MEASURE_FRAMES"))
     measureFrames_ = std::atoi(frames);
   // The game reads keys, never composed text: without a compose table X11's input

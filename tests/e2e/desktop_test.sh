@@ -13,11 +13,7 @@ pack=$2
 data=$3
 source "$(dirname "$0")/x_session.sh"
 
-"$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
-"$pack" unpack "$data/Images1.dxg" "$work/player" >/dev/null || fail "cannot unpack Images1.dxg"
-title=$work/system/000-Title.png
-ship=$work/player/000-Player.png
-ship_place=32x32+180+246
+unpack_pictures
 score_file=$XDG_DATA_HOME/zephyrion/highscore
 settings_file=$XDG_CONFIG_HOME/zephyrion/settings.ini
 

@@ -11,13 +11,7 @@ pack=$2
 data=$3
 source "$(dirname "$0")/x_session.sh"
 
-# What the screens should show, taken from the game's own files.
-"$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
-"$pack" unpack "$data/Images1.dxg" "$work/player" >/dev/null || fail "cannot unpack Images1.dxg"
-title=$work/system/000-Title.png
-ship=$work/player/000-Player.png
-# The ship's first place: centred, its bottom 200 px above the playfield's.
-ship_place=32x32+180+246
+unpack_pictures
 
 start_x 1024x768
 

@@ -34,6 +34,17 @@ fail() {
   exit 1
 }
 
+# unpack_pictures: the pictures the screens should show, from the game's own files: title
+# (the title screen), ship (the player's ship) and ship_place (where a new game puts it:
+# centred, its bottom 200 px above the playfield's).
+unpack_pictures() {
+  "$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
+  "$pack" unpack "$data/Images1.dxg" "$work/player" >/dev/null || fail "cannot unpack Images1.dxg"
+  title=$work/system/000-Title.png
+  ship=$work/player/000-Player.png
+  ship_place=32x32+180+246
+}
+
 # start_x WIDTHxHEIGHT: a new X server on the first free display; sets DISPLAY.
 start_x() {
   local fifo=$work/display

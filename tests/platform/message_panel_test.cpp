@@ -15,7 +15,7 @@ constexpr int kWidth = 392, kHeight = 478;
 TEST(MessagePanel, EveryMessageFitsThePlayfieldWithItsButtonInside) {
   TextRenderer text;
   const std::string longPath(300, 'x');
-  for (const std::string message :
+  for (const std::string& message :
        {std::string("データの読み込みに失敗しました。"), std::string("HIGHSCORE!"),
         std::string("画像 'Boss6bWingLeftGlowing' が見つかりません"),
         std::string("the playback differs from the recording by tick 1200 (recorded by "
