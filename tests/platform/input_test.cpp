@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/key_bindings.hpp"
+#include "platform/message_panel.hpp"
 #include "platform/sdl_host.hpp"
 
 namespace zephyrion {
@@ -79,16 +80,18 @@ TEST(Joystick, DirectionsAndButtonsTurnOnStates) {
 }
 
 // The window host on SDL's dummy video driver, which needs no display.
+void UseDummyDrivers() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // SDL drops joystick motion while no window has the real keyboard focus, which the
+  // dummy window never gets.
+  setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+}
+
 class WindowHostInput : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // SDL drops joystick motion while no window has the real keyboard focus, which the
-    // dummy window never gets.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-  }
-  WindowHostInput() : host(WindowOptions{}) { Focus(); }
+  static void SetUpTestSuite() { UseDummyDrivers(); }
+  explicit WindowHostInput(WindowOptions options = {}) : host(std::move(options)) { Focus(); }
 
   void Push(Uint32 type, SDL_Keycode key, SDL_Scancode scancode) {
     SDL_Event e{};
@@ -111,6 +114,15 @@ class WindowHostInput : public ::testing::Test {
     host.ReadInput(s, j);
     joystick = j;
     return s;
+  }
+
+  void Click(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
   }
 
   SdlHost host;
@@ -198,6 +210,62 @@ TEST_F(WindowHostInput, AGameControllerWorksByItsLayout) {
   EXPECT_EQ(joystick, (JoystickPosition{0, 100}));
   SDL_JoystickDetachVirtual(device);
   EXPECT_TRUE(Read().Empty()) << "unplugged";
+}
+
+// The message box takes every key, button and click until it is closed, and the game
+// never sees the one that closed it (Enter would also bomb, Space start a game).
+TEST_F(WindowHostInput, TheMessageBoxKeepsItsKeysFromTheGame) {
+  for (const SDL_Keycode closing : {SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE}) {
+    Push(SDL_KEYDOWN, SDLK_x, SDL_SCANCODE_X);
+    Push(SDL_KEYDOWN, closing, SDL_GetScancodeFromKey(closing));
+    host.ShowMessage("HIGHSCORE!", false);
+    EXPECT_FALSE(host.Closing());
+    Push(SDL_KEYUP, closing, SDL_GetScancodeFromKey(closing));
+    EXPECT_TRUE(Read().Empty()) << SDL_GetKeyName(closing);
+  }
+  // A click beside the button leaves the box up; one on OK closes it.
+  const MessagePanel panel(host.Text(), "HIGHSCORE!", false);
+  const Rect& ok = panel.OkButton();
+  Click(ok.Left - 5, ok.Top);
+  Click((ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
+  host.ShowMessage("HIGHSCORE!", false);
+  EXPECT_TRUE(Read().Empty());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  host.ShowMessage("HIGHSCORE!", false);
+  EXPECT_TRUE(host.Closing()) << "closing the window inside the box ends the program";
+}
+
+// A USB pad that SDL's own list does not have.
+constexpr const char* kHomemadePad = "03000000aa1200003412000000000000";
+
+// The window host with the extra keys and the controller mappings of a settings folder.
+class WindowHostWithExtraKeys : public WindowHostInput {
+ protected:
+  WindowHostWithExtraKeys()
+      : WindowHostInput({.extraKeys = {{SDLK_w, InputState::Up}},
+                         .controllerMappings = std::string(kHomemadePad) +
+                                               ",Homemade pad,a:b0,b:b1,start:b7,leftx:a0,"
+                                               "lefty:a1,platform:Linux,\n"}) {}
+};
+
+TEST_F(WindowHostWithExtraKeys, TheSettingsKeysWorkBesideTheGameOwn) {
+  Push(SDL_KEYDOWN, SDLK_w, SDL_SCANCODE_W);
+  EXPECT_TRUE(Read().Has(InputState::Up));
+  Push(SDL_KEYUP, SDLK_w, SDL_SCANCODE_W);
+  Push(SDL_KEYDOWN, SDLK_k, SDL_SCANCODE_K);
+  EXPECT_TRUE(Read().Has(InputState::Up));
+}
+
+// The mappings of the settings folder are added to those SDL knows, so that a pad SDL
+// has never heard of reads by the game-controller layout.
+TEST_F(WindowHostWithExtraKeys, ControllerMappingsOfTheSettingsFolderAreKnown) {
+  const SDL_JoystickGUID guid = SDL_JoystickGetGUIDFromString(kHomemadePad);
+  char* mapping = SDL_GameControllerMappingForGUID(guid);
+  ASSERT_NE(mapping, nullptr) << SDL_GetError();
+  EXPECT_NE(std::string(mapping).find("Homemade pad"), std::string::npos) << mapping;
+  SDL_free(mapping);
 }
 
 }  // namespace

@@ -38,6 +38,17 @@ TEST(Options, ScaleRecordAndReplay) {
   }
 }
 
+TEST(Options, NoSaveAndMuteAndAScaleThatLeavesTheSettingsTheirSay) {
+  EXPECT_FALSE(ParseCommandLine({}).scale) << "the settings' scale, or 1";
+  const CommandLine line = ParseCommandLine({"--no-save", "--mute", "1"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_TRUE(line.noSave);
+  EXPECT_TRUE(line.mute);
+  EXPECT_TRUE(line.fullScreen) << "the first argument that is no option";
+  EXPECT_FALSE(ParseCommandLine({}).noSave);
+  EXPECT_FALSE(ParseCommandLine({}).mute);
+}
+
 TEST(Options, AutoScaleTakesTheLargestWholeEnlargementThatFits) {
   EXPECT_EQ(LargestFittingScale(1920, 1040), 2);
   EXPECT_EQ(LargestFittingScale(3840, 2120), 4);
