@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up everything they need on Debian 12.
-.PHONY: all deps build run test test-release test-asan test-fuzz format format-check lint fuzz soak bench install clean
+.PHONY: all deps build run test test-release test-asan test-fuzz format format-check lint fuzz soak bench golden install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -69,6 +69,12 @@ lint: format-check build/release/build.ninja
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	tools/bench/write-report.sh build/release/bin docs/performance.md
+
+# Records the golden replays of tests/golden again, for a change that is meant to change
+# the game (see CONTRIBUTING.md).
+golden: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target zephyrion-sim data
+	tests/golden/record.sh build/release/bin/zephyrion-sim
 
 install: build
 	cmake --install build/release --prefix $(PREFIX) --strip

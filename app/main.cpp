@@ -75,6 +75,7 @@ int Run(const CommandLine& line) {
   std::unique_ptr<ReplayRecorder> recorder;
   if (!line.record.empty()) recorder = std::make_unique<ReplayRecorder>(form, line.record, seed);
   host.Run();
+  if (recorder) recorder->Finish();
   return 0;
 }
 

@@ -8,8 +8,9 @@ std::string BuildName() {
   return std::string("zephyrion ") + ZEPHYRION_VERSION;
 }
 
-ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed)
-    : form_(form), writer_(path, seed, BuildName()) {
+ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
+                               int64_t checksumTicks)
+    : form_(form), writer_(path, seed, BuildName()), checksumTicks_(checksumTicks) {
   // The run began with the best score of earlier runs: its title and its "HIGHSCORE!"
   // depend on it.
   if (form_.HighScore != 0) {
@@ -33,10 +34,14 @@ void ReplayRecorder::FocusChanged(bool active) {
 void ReplayRecorder::Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
   writer_.Write(
       {.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
-  if (++ticks_ % kReplayChecksumTicks == 0) {
-    writer_.Write(
-        {.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
-  }
+  if (++ticks_ % checksumTicks_ == 0) Finish();
+}
+
+void ReplayRecorder::Finish() {
+  if (checkedTicks_ == ticks_) return;
+  writer_.Write(
+      {.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
+  checkedTicks_ = ticks_;
 }
 
 ReplayPlayback::ReplayPlayback(TForm1& form, Replay replay)

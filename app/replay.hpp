@@ -11,21 +11,27 @@
 namespace zephyrion {
 
 // Writes every click, focus change and tick of the form's run, with a checksum of the
-// game every 600 ticks.
+// game every checksumTicks ticks (600 unless asked otherwise).
 class ReplayRecorder : public RunObserver {
  public:
   // Throws ReplayError when the file cannot be written.
-  ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed);
+  ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
+                 int64_t checksumTicks = kReplayChecksumTicks);
   ~ReplayRecorder() override;
 
   void Clicked() override;
   void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
+  // Ends the recording with a checksum of the game as it stands, so that the playback
+  // checks the last ticks too.
+  void Finish();
 
  private:
   TForm1& form_;
   ReplayWriter writer_;
+  int64_t checksumTicks_;
   int64_t ticks_ = 0;
+  int64_t checkedTicks_ = 0;  // the ticks covered by the last checksum
 };
 
 // Feeds a recording to the form: its input and lags replace the devices and the clock,

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build tools
   g++ make cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
+  # the programs' command lines
+  libcli11-dev
   # the game
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-ipafont-gothic nlohmann-json3-dev

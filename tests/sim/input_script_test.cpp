@@ -18,6 +18,7 @@ TEST(InputScript, CommandsApplyToTheirTicks) {
       "# a comment\n"
       "hold 2-4 Up,Button1   # fire while moving up\n"
       "hold 4 Left\n"
+      "hold 20-25/2 Button2  # tapped: 20, 22, 24\n"
       "joy 3 -100 50\n"
       "lag 5-6 33\n"
       "click 7\n"
@@ -30,6 +31,9 @@ TEST(InputScript, CommandsApplyToTheirTicks) {
   EXPECT_TRUE(s.HeldAt(4).Has(Button(1)));
   EXPECT_TRUE(s.HeldAt(4).Has(InputState::Left));
   EXPECT_FALSE(s.HeldAt(5).Has(InputState::Up));
+  for (int64_t tick = 19; tick <= 26; ++tick) {
+    EXPECT_EQ(s.HeldAt(tick).Has(Button(2)), tick == 20 || tick == 22 || tick == 24) << tick;
+  }
   EXPECT_EQ(s.JoystickAt(3), (JoystickPosition{-100, 50}));
   EXPECT_EQ(s.JoystickAt(4), (JoystickPosition{}));
   EXPECT_EQ(s.LagAt(6), 33);
@@ -54,6 +58,7 @@ TEST(InputScript, MalformedLinesAreRejectedWithTheirLineNumber) {
            Case{"hold 3 Up,Fire", "'Fire' is no input state"},
            Case{"hold 3 Button33", "'Button33' is no input state"},
            Case{"hold 3", "takes 2 arguments"},
+           Case{"hold 3-9/0 Up", "the step of a range must be"},
            Case{"joy 3 0 101", "from -100 to 100"},
            Case{"lag 3 0", "from 1 to 60000"},
            Case{"focus 3 maybe", "'on' or 'off'"},

@@ -24,6 +24,12 @@ set -e
 [[ $status -eq 2 ]] || fail "a malformed script exits 2, not $status"
 [[ "$err" == *"line 2"*"'Sideways' is no input state"* ]] || fail "error names the line: $err"
 
+printf 'set 2 Lives 5\n' >"$work/set.txt"
+set +e
+err=$("$sim" --data "$data" --input "$work/set.txt" --record "$work/set.replay" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 2 && "$err" == *"'set' cannot be recorded"* ]] || fail "a recording refuses set: $status $err"
+
 printf 'hold 2 Button3\n' | "$sim" --data "$data" --input - --ticks 50 | grep -q '^ticks=2 ' \
   || fail "Esc on the title ends the run at once"
 

@@ -58,7 +58,13 @@ class LineParser {
       const int64_t tick = Tick(text);
       return {tick, tick};
     }
-    const TickRange range{Tick(text.substr(0, dash)), Tick(text.substr(dash + 1))};
+    std::string_view last = text.substr(dash + 1);
+    int64_t step = 1;
+    if (const size_t slash = last.find('/'); slash != std::string_view::npos) {
+      step = Number(last.substr(slash + 1), 1, kLastTick, "the step of a range");
+      last = last.substr(0, slash);
+    }
+    const TickRange range{Tick(text.substr(0, dash)), Tick(last), step};
     if (range.last < range.first) Fail("the range " + std::string(text) + " ends before it starts");
     return range;
   }

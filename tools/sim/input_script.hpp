@@ -1,5 +1,6 @@
 // The simulator's input script: one command a line, `#` starts a comment, ticks count
-// from 1, `A-B` is an inclusive range and a single number one tick.
+// from 1, `A-B` is an inclusive range, `A-B/N` every Nth tick of it from A on (a tapped
+// button) and a single number one tick.
 //
 //   hold A-B STATE[,STATE...]   those input states are held during those ticks
 //   joy A-B X Y                 the joystick's position (-100..100 each)
@@ -34,7 +35,10 @@ class ScriptError : public std::runtime_error {
 
 struct TickRange {
   int64_t first = 0, last = 0;
-  bool Covers(int64_t tick) const { return tick >= first && tick <= last; }
+  int64_t step = 1;
+  bool Covers(int64_t tick) const {
+    return tick >= first && tick <= last && (tick - first) % step == 0;
+  }
 };
 
 // Something that happens just before a tick, in the order the script gives.

@@ -2,6 +2,7 @@
 //
 //   zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-] [--trace FILE]
 //                 [--trace-every K] [--screenshot TICK:FILE.png]...
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <fstream>
@@ -35,12 +36,13 @@ struct SimArguments {
   std::map<int64_t, std::string> screenshots;
   std::string replay;
   std::string record;
+  int64_t checksumEvery = kReplayChecksumTicks;
 };
 
 constexpr const char* kUsage =
     "Usage: zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-]\n"
     "                     [--trace FILE] [--trace-every K] [--screenshot TICK:FILE.png]...\n"
-    "                     [--record FILE]\n"
+    "                     [--record FILE [--checksum-every K]]\n"
     "       zephyrion-sim [--data DIR] --replay FILE\n";
 
 template <class T>
@@ -79,6 +81,8 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
       args.record = value;
     } else if (arg == "--trace") {
       args.trace = value;
+    } else if (arg == "--checksum-every") {
+      ok = ParseWhole(value, args.checksumEvery) && args.checksumEvery >= 1;
     } else if (arg == "--trace-every") {
       ok = ParseWhole(value, args.traceEvery) && args.traceEvery >= 1;
     } else if (arg == "--screenshot") {
@@ -153,6 +157,13 @@ int Main(int argc, char** argv) {
               << '\n';
     return 2;
   }
+  if (!args.record.empty() &&
+      std::any_of(script.actions.begin(), script.actions.end(),
+                  [](const ScriptAction& a) { return a.kind == ScriptAction::Kind::Set; })) {
+    std::cerr << "zephyrion-sim: a recording holds only what reaches the game from outside; "
+                 "'set' cannot be recorded\n";
+    return 2;
+  }
   std::ofstream trace;
   if (!args.trace.empty()) {
     trace.open(args.trace, std::ios::binary);
@@ -190,7 +201,7 @@ int Main(int argc, char** argv) {
   }
   std::unique_ptr<ReplayRecorder> recorder;
   if (!args.record.empty()) {
-    recorder = std::make_unique<ReplayRecorder>(form, args.record, seed);
+    recorder = std::make_unique<ReplayRecorder>(form, args.record, seed, args.checksumEvery);
     recorder->FocusChanged(true);  // the window was given the focus before the recorder came
   }
   for (int64_t tick = 1; tick <= args.ticks && !sim.Closed(); ++tick) {
@@ -201,6 +212,7 @@ int Main(int argc, char** argv) {
     }
     writeTrace(tick, lag, ran, tick == args.ticks || sim.Closed());
   }
+  if (recorder) recorder->Finish();
   const GameState& s = form.State;
   std::cout << "ticks=" << sim.Slots() << " score=" << s.Score << " stage=" << int{s.Stage}
             << " playing=" << (s.Playing ? "true" : "false")
