@@ -35,7 +35,7 @@ TEST(Generator, WritesTheSameBytesEveryRun) {
     EXPECT_EQ(ReadFileBytes(second / name), built) << name;
     ++files;
   }
-  EXPECT_EQ(files, 10);
+  EXPECT_EQ(files, 11) << "the ten files the game loads and the enhanced look's sounds";
   fs::remove_all(first);
   fs::remove_all(second);
 }

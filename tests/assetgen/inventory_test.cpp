@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generated_data.hpp"
+#include "platform/formats/enhanced_sounds.hpp"
 
 namespace zephyrion::testing {
 namespace {
@@ -32,6 +33,14 @@ TEST(DataFolder, HoldsTheTenFilesTheGameLoads) {
         "ImagesLast.dxg", "ImagesSys.dxg", "Sounds.dxw"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() / file)) << file;
   }
+}
+
+// Beside them, the sound list that only the enhanced look reads.
+TEST(DataFolder, HoldsTheEnhancedLooksSoundList) {
+  const auto sounds = ParseSoundList(ReadFileBytes(DataDir() / kEnhancedSoundsFile));
+  ASSERT_EQ(sounds.size(), std::size(kEnhancedSoundNames));
+  for (size_t i = 0; i < sounds.size(); ++i)
+    EXPECT_EQ(sounds[i].name, kEnhancedSoundNames[i]);
 }
 
 // ImageNamed takes the first match without regard to case, so a second item of the same name

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +60,74 @@ double Rms(std::span<const float> samples) {
   for (float s : samples)
     sum += double{s} * s;
   return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+std::vector<float> ToFloat(std::span<const int16_t> samples) {
+  std::vector<float> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(),
+                 [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+  return out;
+}
+
+double Loudest(std::span<const int16_t> samples, size_t window,
+               double (*measure)(std::span<const float>)) {
+  const std::vector<float> all = ToFloat(samples);
+  const std::span<const float> view(all);
+  if (all.size() <= window) return measure(view);
+  double loudest = 0.0;
+  for (size_t start = 0; start + window <= all.size(); start += std::max<size_t>(1, window / 10)) {
+    loudest = std::max(loudest, measure(view.subspan(start, window)));
+  }
+  return loudest;
+}
+
+namespace {
+
+// Radix-2 FFT in place; the size is a power of two.
+void Fft(std::vector<std::complex<double>>& x) {
+  const size_t n = x.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1)
+      j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t length = 2; length <= n; length <<= 1) {
+    const std::complex<double> step =
+        std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(length));
+    for (size_t start = 0; start < n; start += length) {
+      std::complex<double> w = 1.0;
+      for (size_t k = 0; k < length / 2; ++k, w *= step) {
+        const std::complex<double> even = x[start + k];
+        const std::complex<double> odd = w * x[start + k + length / 2];
+        x[start + k] = even + odd;
+        x[start + k + length / 2] = even - odd;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, double cutoffHz) {
+  size_t n = 1;
+  while (n < samples.size())
+    n <<= 1;
+  std::vector<std::complex<double>> spectrum(n);
+  std::copy(samples.begin(), samples.end(), spectrum.begin());
+  Fft(spectrum);
+  double total = 0.0, above = 0.0;
+  for (size_t bin = 1; bin <= n / 2; ++bin) {
+    const double energy = std::norm(spectrum[bin]);
+    total += energy;
+    if (static_cast<double>(bin) * sampleRate / static_cast<double>(n) > cutoffHz) above += energy;
+  }
+  return total > 0.0 ? above / total : 0.0;
+}
+
+double Decibels(double level) {
+  return 20.0 * std::log10(level);
 }
 
 DecodedMp3 DecodeMp3(std::span<const uint8_t> mp3) {

@@ -20,6 +20,20 @@ double Mean(std::span<const int16_t> samples);
 // Root mean square, as a share of full scale.
 double Rms(std::span<const float> samples);
 
+// Samples as floats, 1.0 being full scale.
+std::vector<float> ToFloat(std::span<const int16_t> samples);
+
+// The largest value of a measure over windows of `window` samples, a tenth of a window
+// apart; the measure of the whole sound when it is shorter than one window.
+double Loudest(std::span<const int16_t> samples, size_t window,
+               double (*measure)(std::span<const float>));
+
+// The share of the sound's energy above cutoffHz, from its spectrum.
+double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, double cutoffHz);
+
+// 20 log10 of a level.
+double Decibels(double level);
+
 struct DecodedMp3 {
   std::vector<int16_t> left, right;
   int32_t sampleRate = 0;

@@ -1,11 +1,14 @@
-// The sound effects of Sounds.dxw, measured as the game will play them.
+// The sound effects of Sounds.dxw and EnhancedSounds.dxw, measured as the game will play them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "platform/formats/asset_names.hpp"
+#include "platform/formats/enhanced_sounds.hpp"
 #include "tests/audio/pcm.hpp"
 #include "tools/assetgen/audio/audio.hpp"
 
@@ -14,8 +17,14 @@ namespace {
 
 constexpr uint32_t kSampleRate = 44100;
 
-std::vector<int16_t> SamplesOf(std::string_view name) {
-  for (const SoundRecord& sound : assetgen::MakeSounds()) {
+enum class List { kGame, kEnhanced };
+
+std::vector<SoundRecord> Make(List list) {
+  return list == List::kGame ? assetgen::MakeSounds() : assetgen::MakeEnhancedSounds();
+}
+
+std::vector<int16_t> SamplesOf(std::string_view name, List list = List::kGame) {
+  for (const SoundRecord& sound : Make(list)) {
     if (sound.name == name) return testing::MonoWavSamples(sound.wav, kSampleRate);
   }
   ADD_FAILURE() << "no sound " << name;
@@ -30,39 +39,134 @@ TEST(SoundEffects, ListHoldsTheHitFirstThenTheExplosionsByName) {
   EXPECT_EQ(sounds[2].name, "BossBom");
 }
 
+// The enhanced look finds its sounds by the names it shares with the generator, one each.
+TEST(SoundEffects, EnhancedListHoldsEachNamedSoundOnce) {
+  const auto sounds = assetgen::MakeEnhancedSounds();
+  ASSERT_EQ(sounds.size(), std::size(kEnhancedSoundNames));
+  std::set<std::string> keys;
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    EXPECT_EQ(sounds[i].name, kEnhancedSoundNames[i]);
+    EXPECT_TRUE(keys.insert(AssetNameKey(sounds[i].name)).second) << sounds[i].name;
+  }
+  for (const SoundRecord& sound : assetgen::MakeSounds())
+    EXPECT_FALSE(keys.contains(AssetNameKey(sound.name))) << sound.name << " is in both lists";
+}
+
 TEST(SoundEffects, AreTheSameEveryTime) {
-  const auto first = assetgen::MakeSounds();
-  const auto second = assetgen::MakeSounds();
-  ASSERT_EQ(first.size(), second.size());
-  for (size_t i = 0; i < first.size(); ++i)
-    EXPECT_EQ(first[i].wav, second[i].wav) << first[i].name;
+  for (const List list : {List::kGame, List::kEnhanced}) {
+    const auto first = Make(list);
+    const auto second = Make(list);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+      EXPECT_EQ(first[i].wav, second[i].wav) << first[i].name;
+  }
 }
 
 struct EffectCase {
+  List list;
   const char* name;
-  double maxSeconds;
+  double minSeconds, maxSeconds;
+  double minPeak, maxPeak;  // of full scale
 };
+
+// Names the effect in test messages; gtest looks for PrintTo beside the type.
+void PrintTo(const EffectCase& effect, std::ostream* os) {
+  *os << effect.name;
+}
 
 class SoundEffect : public ::testing::TestWithParam<EffectCase> {};
 
-// Short and punchy, with headroom, no DC offset, and silence at both ends so that neither
-// the start nor a restart clicks.
-TEST_P(SoundEffect, IsShortCleanAndBelowFullScale) {
-  const auto samples = SamplesOf(GetParam().name);
+// As long as it was meant to be, at its level with headroom (nothing clips), no DC offset,
+// and silence at both ends so that neither the start nor a restart clicks.
+TEST_P(SoundEffect, HasItsLengthAndLevelAndIsClean) {
+  const EffectCase& effect = GetParam();
+  const auto samples = SamplesOf(effect.name, effect.list);
   ASSERT_FALSE(samples.empty());
-  EXPECT_LE(static_cast<double>(samples.size()) / kSampleRate, GetParam().maxSeconds);
-  EXPECT_LT(testing::Peak(samples), 0.9);
-  EXPECT_GT(testing::Peak(samples), 0.3);
+  const double seconds = static_cast<double>(samples.size()) / kSampleRate;
+  EXPECT_GE(seconds, effect.minSeconds);
+  EXPECT_LE(seconds, effect.maxSeconds);
+  EXPECT_LE(testing::Peak(samples), effect.maxPeak);
+  EXPECT_GE(testing::Peak(samples), effect.minPeak);
   EXPECT_LT(std::abs(testing::Mean(samples)), 0.001);
   EXPECT_LT(std::abs(samples.front()) / 32768.0, 0.01);
   const size_t lastTenMs = kSampleRate / 100;
   EXPECT_LT(testing::Peak(std::span(samples).last(lastTenMs)), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect,
-                         ::testing::Values(EffectCase{"Hit", 0.15}, EffectCase{"Playerbom", 1.5},
-                                           EffectCase{"BossBom", 2.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A held fire button shoots every 13 ticks (208 ms at 16 ms a tick): a shot sound ends
+// before the next begins.
+constexpr double kShotSeconds = 0.1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, SoundEffect,
+    ::testing::Values(EffectCase{List::kGame, "Hit", 0.05, 0.15, 0.3, 0.9},
+                      EffectCase{List::kGame, "Playerbom", 0.8, 1.5, 0.3, 0.9},
+                      EffectCase{List::kGame, "BossBom", 1.5, 2.5, 0.3, 0.9},
+                      EffectCase{List::kEnhanced, "Shot", 0.04, kShotSeconds, 0.1, 0.3},
+                      EffectCase{List::kEnhanced, "Bomb", 1.2, 2.5, 0.5, 0.9},
+                      EffectCase{List::kEnhanced, "Burst1", 0.2, 0.6, 0.2, 0.5},
+                      EffectCase{List::kEnhanced, "Burst2", 0.2, 0.6, 0.2, 0.5},
+                      EffectCase{List::kEnhanced, "Burst3", 0.2, 0.6, 0.2, 0.5},
+                      EffectCase{List::kEnhanced, "BossHit", 0.05, 0.2, 0.1, 0.3},
+                      EffectCase{List::kEnhanced, "Warning", 1.5, 3.0, 0.3, 0.7},
+                      EffectCase{List::kEnhanced, "ExtraLife", 0.5, 1.5, 0.3, 0.9},
+                      EffectCase{List::kEnhanced, "GameStart", 0.8, 2.0, 0.3, 0.9}),
+    [](const auto& info) {
+      return std::string(info.param.list == List::kGame ? "Sounds_" : "EnhancedSounds_") +
+             info.param.name;
+    });
+
+// The shot, a boss hit and the bursts repeat all through a game: none is louder or brighter
+// (in its share of energy above 5 kHz, where repetition grates) than the game's own hit
+// sound. The bursts, which join it at a kill, may match it; the shot and a boss hit, which
+// come at the fire rate, stay well below it.
+TEST(SoundEffects, FrequentEffectsAreNoLouderOrBrighterThanTheHit) {
+  const size_t fiftyMs = kSampleRate / 20;
+  const auto hit = SamplesOf("Hit");
+  const double hitLevel = testing::Loudest(hit, fiftyMs, testing::Rms);
+  const double hitBrightness = testing::EnergyShareAbove(hit, kSampleRate, 5000.0);
+  struct Frequent {
+    std::string_view name;
+    double maxDecibelsOverHit;
+    double maxBrightnessOfHit;
+  };
+  std::vector<Frequent> frequent = {{kShotSound, -2.0, 0.33}, {kBossHitSound, -1.0, 0.33}};
+  for (std::string_view burst : kBurstSounds)
+    frequent.push_back({burst, 3.0, 1.0});
+  for (const Frequent& effect : frequent) {
+    SCOPED_TRACE(std::string(effect.name));
+    const auto samples = SamplesOf(effect.name, List::kEnhanced);
+    const double level = testing::Loudest(samples, fiftyMs, testing::Rms);
+    EXPECT_LT(testing::Decibels(level / hitLevel), effect.maxDecibelsOverHit);
+    EXPECT_LT(testing::EnergyShareAbove(samples, kSampleRate, 5000.0),
+              effect.maxBrightnessOfHit * hitBrightness);
+  }
+}
+
+// The bursts are variations of one sound: about as long and as loud as each other, but no
+// two alike, so that the kills of a wave do not sound like one sample repeated.
+TEST(SoundEffects, BurstsAreAlikeButNotCopies) {
+  const size_t fiftyMs = kSampleRate / 20;
+  const auto first = SamplesOf(kBurstSounds[0], List::kEnhanced);
+  const double firstLevel = testing::Loudest(first, fiftyMs, testing::Rms);
+  for (size_t i = 1; i < std::size(kBurstSounds); ++i) {
+    SCOPED_TRACE(std::string(kBurstSounds[i]));
+    const auto other = SamplesOf(kBurstSounds[i], List::kEnhanced);
+    EXPECT_NEAR(static_cast<double>(other.size()), static_cast<double>(first.size()),
+                0.1 * kSampleRate);
+    EXPECT_NEAR(testing::Decibels(testing::Loudest(other, fiftyMs, testing::Rms) / firstLevel), 0.0,
+                3.0);
+    // Normalized correlation over the shorter length: near 1 for near-copies.
+    double dot = 0.0, a = 0.0, b = 0.0;
+    for (size_t n = 0; n < std::min(first.size(), other.size()); ++n) {
+      const auto x = static_cast<double>(first[n]), y = static_cast<double>(other[n]);
+      dot += x * y;
+      a += x * x;
+      b += y * y;
+    }
+    EXPECT_LT(std::abs(dot) / std::sqrt(a * b), 0.5);
+  }
+}
 
 // The final battle's blocker plays "BossBom" in every 16 ms tick while the shield is up.
 // The sound layer keeps at most `copies` of it playing; when all are busy a new start either
@@ -99,25 +203,13 @@ double StepRms(std::span<const float> mix) {
   return testing::Rms(steps);
 }
 
-// The largest value of a measure over the 100 ms windows of one explosion.
-double Loudest(const std::vector<int16_t>& sound, double (*measure)(std::span<const float>)) {
-  const size_t window = kSampleRate / 10;
-  std::vector<float> samples(sound.begin(), sound.end());
-  for (float& s : samples)
-    s /= 32768.0f;
-  double loudest = 0.0;
-  for (size_t start = 0; start + window <= samples.size(); start += window / 10) {
-    loudest = std::max(loudest, measure(std::span(samples).subspan(start, window)));
-  }
-  return loudest;
-}
-
 // Restarted every tick, the sound must not grow louder or harsher than one explosion at its
 // height, whether the sound layer replaces its oldest copy or drops new starts.
 TEST(SoundEffects, BossBomRestartedEveryTickStaysBelowOneExplosion) {
   const auto sound = SamplesOf("BossBom");
-  const double explosionRms = Loudest(sound, testing::Rms);
-  const double explosionSteps = Loudest(sound, StepRms);
+  const size_t hundredMs = kSampleRate / 10;
+  const double explosionRms = testing::Loudest(sound, hundredMs, testing::Rms);
+  const double explosionSteps = testing::Loudest(sound, hundredMs, StepRms);
   struct Layer {
     size_t copies;
     WhenFull whenFull;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/formats/enhanced_sounds.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
 #include "tests/shell/events.hpp"
@@ -143,6 +144,17 @@ TEST_F(LoadFailureTest, AMissingOrSpoiltFileShowsOneMessageAndCloses) {
     EXPECT_EQ(loaded, c.imagesLoaded) << c.file;
     EXPECT_FALSE(sim.Step()) << "no tick touches what failed to load";
   }
+}
+
+// The enhanced look's sound list is no file of the game's own: without it the ten files
+// load and the game runs.
+TEST_F(LoadFailureTest, WithoutTheEnhancedSoundsEverythingElseLoads) {
+  std::filesystem::remove(dir_ / kEnhancedSoundsFile);
+  Simulation sim({.dataDir = dir_});
+  EXPECT_FALSE(sim.Form().LoadFailed);
+  EXPECT_EQ(Count(sim.Host().TakeEvents(), Kind::Message), 0);
+  EXPECT_EQ(sim.Form().DXWaveList.Count(), 3);
+  EXPECT_TRUE(sim.Step());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/assetgen/data_folder.hpp"
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/enhanced_sounds.hpp"
 #include "tools/assetgen/audio/audio.hpp"
 
 namespace zephyrion::assetgen {
@@ -17,6 +18,7 @@ void WriteSoundsAndMusic(const std::filesystem::path& musicSource,
                          const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir);
   WriteFileBytes(dataDir / "Sounds.dxw", SerializeSoundList(MakeSounds()));
+  WriteFileBytes(dataDir / kEnhancedSoundsFile, SerializeSoundList(MakeEnhancedSounds()));
   MakeMusic(musicSource, dataDir);
 }
 

@@ -1,5 +1,6 @@
-// Writes the ten files of the Data folder: the six image lists, the sound list and the three
-// music tracks. The same sources always give the same bytes.
+// Writes the files of the Data folder: the ten the game loads (six image lists, the sound list
+// and three music tracks) and the sound list of the enhanced look. The same sources always
+// give the same bytes.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,8 @@ namespace zephyrion::assetgen {
 
 void WriteImageLists(const std::vector<ImageListFile>& lists, const std::filesystem::path& dataDir);
 
-// Sounds.dxw and the three music tracks rendered from the note files in musicSource.
+// Sounds.dxw, EnhancedSounds.dxw and the three music tracks rendered from the note files in
+// musicSource.
 void WriteSoundsAndMusic(const std::filesystem::path& musicSource,
                          const std::filesystem::path& dataDir);
 

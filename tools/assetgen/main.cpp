@@ -1,6 +1,6 @@
 // zephyrion-assetgen: draws every picture of the game and writes the Data folder.
 //
-//   zephyrion-assetgen --data DIR --music-source DIR   the ten files of the Data folder
+//   zephyrion-assetgen --data DIR --music-source DIR   the whole Data folder
 //   zephyrion-assetgen --images-only --data DIR        only the six image lists
 //   zephyrion-assetgen --contact-sheet FILE            every image item on one PNG
 //   zephyrion-assetgen --icons DIR                     the desktop icon in three sizes

@@ -12,6 +12,10 @@ namespace zephyrion::assetgen {
 // and "BossBom" are found by name.
 std::vector<SoundRecord> MakeSounds();
 
+// The sound effects of the enhanced look, in the order and under the names of
+// platform/formats/enhanced_sounds.hpp.
+std::vector<SoundRecord> MakeEnhancedSounds();
+
 // Renders the three music tracks from their note files under sourceDir and writes
 // dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss) and BGM3.mp3 (final battle).
 void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir);

@@ -20,6 +20,17 @@ float Noise::Next() {
   return static_cast<float>(state_) / 2147483648.0f - 1.0f;
 }
 
+float Sweep::Next(float frequencyHz) {
+  phase_ += 2.0f * kPi * frequencyHz / kEffectSampleRate;
+  if (phase_ > 2.0f * kPi) phase_ -= 2.0f * kPi;
+  return std::sin(phase_);
+}
+
+float Crackle::Next() {
+  const float grain = grains_.Next();
+  return gate_.Next() > openAbove_ ? grain : 0.0f;
+}
+
 float LowPass::Process(float input, float cutoffHz) {
   state_ += OnePoleCoefficient(cutoffHz) * (input - state_);
   return state_;

@@ -23,6 +23,29 @@ class Noise {
   uint32_t state_;
 };
 
+// A sine whose frequency may change every sample.
+class Sweep {
+ public:
+  float Next(float frequencyHz);
+
+ private:
+  float phase_ = 0.0f;
+};
+
+// Sparse clicks of debris: a noise sample where a second noise source rises above the
+// gate (in [-1, 1]: 0.985 lets 0.75 % of the samples through).
+class Crackle {
+ public:
+  explicit Crackle(uint32_t seed, float gate = 0.985f)
+      : grains_(seed), gate_(seed * 7919u + 1u), openAbove_(gate) {}
+  float Next();
+
+ private:
+  Noise grains_;
+  Noise gate_;
+  float openAbove_;
+};
+
 // One-pole low-pass (6 dB per octave).
 class LowPass {
  public:
@@ -49,6 +72,11 @@ class BandPass {
  private:
   float ic1_ = 0.0f, ic2_ = 0.0f;
 };
+
+// Silence of that many seconds, to be filled.
+inline std::vector<float> Samples(float seconds) {
+  return std::vector<float>(static_cast<size_t>(seconds * kEffectSampleRate));
+}
 
 // Time in seconds of sample i.
 inline float SecondsAt(size_t i) {

@@ -10,37 +10,6 @@
 namespace zephyrion::assetgen {
 namespace {
 
-// A sine whose frequency may change every sample.
-class Sweep {
- public:
-  float Next(float frequencyHz) {
-    phase_ += 2.0f * kPi * frequencyHz / kEffectSampleRate;
-    if (phase_ > 2.0f * kPi) phase_ -= 2.0f * kPi;
-    return std::sin(phase_);
-  }
-
- private:
-  float phase_ = 0.0f;
-};
-
-// Sparse clicks of debris: a noise sample where a second noise source passes density.
-class Crackle {
- public:
-  explicit Crackle(uint32_t seed) : grains_(seed), gate_(seed * 7919u + 1u) {}
-  float Next() {
-    const float grain = grains_.Next();
-    return gate_.Next() > 0.985f ? grain : 0.0f;
-  }
-
- private:
-  Noise grains_;
-  Noise gate_;
-};
-
-std::vector<float> Samples(float seconds) {
-  return std::vector<float>(static_cast<size_t>(seconds * kEffectSampleRate));
-}
-
 // A player shot hits: a bright blip falling in pitch over a tick of noise. Short, so the
 // rapid kills of a wave do not smear into each other.
 std::vector<float> Hit() {
@@ -119,15 +88,11 @@ std::vector<float> BossExplosion() {
   return out;
 }
 
-SoundRecord Record(std::string name, const std::vector<float>& samples) {
-  return SoundRecord{std::move(name), EncodeMonoWav(samples, kEffectSampleRate)};
-}
-
 }  // namespace
 
 std::vector<SoundRecord> MakeSounds() {
-  return {Record("Hit", Hit()), Record("Playerbom", PlayerExplosion()),
-          Record("BossBom", BossExplosion())};
+  return {EffectRecord("Hit", Hit()), EffectRecord("Playerbom", PlayerExplosion()),
+          EffectRecord("BossBom", BossExplosion())};
 }
 
 }  // namespace zephyrion::assetgen

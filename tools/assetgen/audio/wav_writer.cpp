@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "tools/assetgen/audio/dsp.hpp"
+
 namespace zephyrion::assetgen {
 namespace {
 
@@ -41,6 +43,10 @@ std::vector<uint8_t> EncodeMonoWav(std::span<const float> samples, int32_t sampl
     PutLittleEndian(out, static_cast<uint16_t>(static_cast<int16_t>(scaled)), 2);
   }
   return out;
+}
+
+SoundRecord EffectRecord(std::string_view name, std::span<const float> samples) {
+  return SoundRecord{std::string(name), EncodeMonoWav(samples, kEffectSampleRate)};
 }
 
 }  // namespace zephyrion::assetgen
