@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-ipafont-gothic nlohmann-json3-dev
   # the asset generator: drawing, music rendering through a General MIDI soundfont, MP3 encoding
-  libcairo2-dev libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
+  libcairo2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick time
   # a window manager, so that the window tests see a full-screen window take the screen

@@ -1,11 +1,12 @@
-// The rendered music tracks, decoded as a gapless player decodes them: their length, their
-// levels and the seam where a track ends and starts again.
+// The music tracks of the built Data folder, decoded as a gapless player decodes them: their
+// length, their levels, their shape and the seam where a track ends and starts again.
 
 #include "tools/assetgen/audio/music_track.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/mp3_info.hpp"
 #include "tests/audio/pcm.hpp"
+#include "tests/support/data_dir.hpp"
 #include "tools/assetgen/audio/audio.hpp"
 #include "tools/assetgen/audio/note_file.hpp"
 
@@ -37,22 +39,26 @@ namespace {
 
 class MusicTrackTest : public ::testing::TestWithParam<MusicTrack> {};
 
-TEST_P(MusicTrackTest, DecodesToTheSongsLengthWithHeadroomAndAQuietSeam) {
+TEST_P(MusicTrackTest, LoopsForTheSongsLengthWithShapeHeadroomAndAQuietSeam) {
   const Song song = LoadNoteFile(kSource / GetParam().noteFile);
-  const std::vector<uint8_t> mp3 = RenderTrack(kSource / GetParam().noteFile);
+  const std::vector<uint8_t> mp3 = ReadFileBytes(testing::DataDir() / GetParam().mp3File);
   const testing::DecodedMp3 decoded = testing::DecodeMp3(mp3);
   ASSERT_EQ(decoded.sampleRate, kSampleRate);
 
   // The LAME tag lets a gapless decoder give back exactly the frames of the loop.
   const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kSampleRate));
   EXPECT_EQ(decoded.left.size(), loopFrames);
-  EXPECT_GE(decoded.left.size(), 90u * kSampleRate);
+  EXPECT_GE(decoded.left.size(), 96u * kSampleRate);
   EXPECT_EQ(Mp3DurationMs(mp3), static_cast<int32_t>(decoded.left.size() * 1000 / kSampleRate));
 
   for (const auto* channel : {&decoded.left, &decoded.right}) {
     SCOPED_TRACE(channel == &decoded.left ? "left" : "right");
-    EXPECT_LT(testing::Peak(*channel), 0.89);  // -1 dBFS
-    EXPECT_GT(testing::Peak(*channel), 0.4);
+    // Peaks near -1 dBFS after the limiter, and not one sample at full scale.
+    EXPECT_GT(testing::Decibels(testing::Peak(*channel)), -2.0);
+    EXPECT_LT(testing::Decibels(testing::Peak(*channel)), -0.3);
+    EXPECT_EQ(std::count_if(channel->begin(), channel->end(),
+                            [](int16_t s) { return s >= 32767 || s <= -32767; }),
+              0);
     EXPECT_LT(std::abs(testing::Mean(*channel)), 0.001);
     // Near silence on both sides of the seam (below -30 dBFS, what is left is the encoder's
     // noise): restarting, with or without a gap, cannot click.
@@ -60,6 +66,16 @@ TEST_P(MusicTrackTest, DecodesToTheSongsLengthWithHeadroomAndAQuietSeam) {
     EXPECT_LT(testing::Peak(std::span(*channel).last(kSeamSamples)), kSeamLevel);
     EXPECT_LT(std::abs(channel->back() - channel->front()) / 32768.0, kSeamLevel);
   }
+
+  // The shape: a quiet intro and breakdown, a build and a full return. Over 8-second
+  // windows the loudness spans at least 8 dB.
+  const std::vector<double> loudness =
+      testing::WindowLoudness(decoded.left, decoded.right, kSampleRate, 8.0, 1.0);
+  ASSERT_FALSE(loudness.empty());
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_GE(*loudest - *quietest, 8.0)
+      << "quietest " << *quietest << " LUFS at " << quietest - loudness.begin() << " s, loudest "
+      << *loudest << " LUFS at " << loudest - loudness.begin() << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrackTest, ::testing::ValuesIn(kMusicTracks),

@@ -122,6 +122,34 @@ song a b a
   EXPECT_EQ(song.FrameAt(song.lengthTicks, 44100), 15 * 17640);
 }
 
+// A section's level holds, or moves evenly a sixteenth at a time; a change that repeats the
+// level before it is left out, and a section without a level is at full level.
+TEST(NoteFile, SectionLevelsHoldOrMoveEvenly) {
+  const Song song = ParseNoteFile(
+      "part m program 0\n"
+      "section soft level 64\nm: c4/1 |\nend\n"
+      "section swell level 64 127\nm: c4/1 |\nend\n"
+      "section full\nm: c4/1 |\nend\n"
+      "song soft swell full\n",
+      "test.notes");
+  ASSERT_GE(song.levels.size(), 3u);
+  EXPECT_EQ(song.levels.front().start, 0);
+  EXPECT_EQ(song.levels.front().value, 64);
+  EXPECT_EQ(song.levels.back().start, 2 * kBar);
+  EXPECT_EQ(song.levels.back().value, 127);
+  for (size_t i = 1; i < song.levels.size(); ++i) {
+    const LevelChange& change = song.levels[i];
+    EXPECT_GT(change.value, song.levels[i - 1].value) << "rising, never repeating";
+    EXPECT_EQ(change.start % (kQuarter / 4), 0) << "on a sixteenth";
+  }
+  // Halfway through the swell it stands halfway.
+  const auto half = std::find_if(song.levels.begin(), song.levels.end(),
+                                 [](const LevelChange& c) { return c.start == kBar + kBar / 2; });
+  ASSERT_NE(half, song.levels.end());
+  EXPECT_NEAR(half->value, (64 + 127) / 2, 1);
+  EXPECT_TRUE(Play("m: c4/1 |").levels.empty());
+}
+
 struct Mistake {
   const char* what;
   const char* text;
@@ -177,19 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"NoSongLine", "section s\nm: c4/1\nend\n", 1, "no 'song' line"},
         Mistake{"UnknownSection", "section s\nm: c4/1\nend\nsong s t\n", 7, "no section 't'"},
         Mistake{"UnknownSetting", "part x program 0 loud 3\n", 4, "no part setting 'loud'"},
-        Mistake{"TempoOutOfRange", "tempo 900\n", 4, "from 40 to 300"}),
+        Mistake{"TempoOutOfRange", "tempo 900\n", 4, "from 40 to 300"},
+        Mistake{"SectionLevelWithoutValue", "section s level\n", 4,
+                "'section NAME' with 'level N' or 'level FROM TO'"},
+        Mistake{"SectionLevelOutOfRange", "section s level 64 200\n", 4, "from 0 to 127"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(NoteFile, ABarLineCannotOpenTheFile) {
   EXPECT_THROW(ParseNoteFile("| c4/1 |\n", "test.notes"), NoteFileError);
 }
 
-// The game's three tracks: at least 90 seconds before they loop, and every part plays.
-TEST(MusicSources, EachTrackRunsAtLeast90SecondsAndEveryPartPlays) {
+// The game's three tracks: at least 96 seconds before they loop, and every part plays.
+TEST(MusicSources, EachTrackRunsAtLeast96SecondsAndEveryPartPlays) {
   for (const MusicTrack& track : kMusicTracks) {
     SCOPED_TRACE(std::string(track.noteFile));
     const Song song = LoadNoteFile(std::filesystem::path(ZEPHYRION_MUSIC_SOURCE) / track.noteFile);
-    EXPECT_GE(song.FrameAt(song.lengthTicks, 44100), 90 * 44100);
+    EXPECT_GE(song.FrameAt(song.lengthTicks, 44100), 96 * 44100);
     EXPECT_TRUE(
         std::any_of(song.parts.begin(), song.parts.end(), [](const Part& p) { return p.drums; }));
     EXPECT_GE(song.parts.size(), 4u);

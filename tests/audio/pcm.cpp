@@ -126,6 +126,69 @@ double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, d
   return total > 0.0 ? above / total : 0.0;
 }
 
+namespace {
+
+// A second-order filter section (direct form I).
+class Biquad {
+ public:
+  Biquad(double b0, double b1, double b2, double a1, double a2)
+      : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
+  double Process(double x) {
+    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
+
+ private:
+  double b0_, b1_, b2_, a1_, a2_;
+  double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
+};
+
+// The K-weighting of BS.1770 at any sample rate: a high shelf of +4 dB above about 1.7 kHz
+// (the head's effect) and a high-pass near 38 Hz, each from its analogue prototype.
+std::vector<double> KWeighted(std::span<const int16_t> samples, uint32_t sampleRate) {
+  const double rate = sampleRate;
+  double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+  double q = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20.0);
+  const double vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1.0 + k / q + k * k;
+  Biquad shelf((vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+               (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+               (1.0 - k / q + k * k) / a0);
+  k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+  q = 0.5003270373238773;
+  a0 = 1.0 + k / q + k * k;
+  Biquad highPass(1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0);
+  std::vector<double> out(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    out[i] = highPass.Process(shelf.Process(samples[i] / 32768.0));
+  return out;
+}
+
+}  // namespace
+
+std::vector<double> WindowLoudness(std::span<const int16_t> left, std::span<const int16_t> right,
+                                   uint32_t sampleRate, double windowSeconds, double hopSeconds) {
+  const std::vector<double> l = KWeighted(left, sampleRate), r = KWeighted(right, sampleRate);
+  // Running sums of the squares, so that every window costs the same.
+  std::vector<double> energy(l.size() + 1);
+  for (size_t i = 0; i < l.size(); ++i)
+    energy[i + 1] = energy[i] + l[i] * l[i] + r[i] * r[i];
+  const auto window = static_cast<size_t>(windowSeconds * sampleRate);
+  const auto hop = static_cast<size_t>(hopSeconds * sampleRate);
+  std::vector<double> loudness;
+  for (size_t start = 0; start + window <= l.size(); start += hop) {
+    const double meanSquare =
+        (energy[start + window] - energy[start]) / static_cast<double>(window);
+    loudness.push_back(-0.691 + 10.0 * std::log10(meanSquare));
+  }
+  return loudness;
+}
+
 double Decibels(double level) {
   return 20.0 * std::log10(level);
 }

@@ -34,6 +34,11 @@ double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, d
 // 20 log10 of a level.
 double Decibels(double level);
 
+// The loudness of each window of `windowSeconds`, `hopSeconds` apart, of a stereo signal
+// (16-bit samples): K-weighted as ITU-R BS.1770 weighs loudness, without its gating, in LUFS.
+std::vector<double> WindowLoudness(std::span<const int16_t> left, std::span<const int16_t> right,
+                                   uint32_t sampleRate, double windowSeconds, double hopSeconds);
+
 struct DecodedMp3 {
   std::vector<int16_t> left, right;
   int32_t sampleRate = 0;

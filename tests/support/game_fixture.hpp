@@ -13,15 +13,11 @@
 
 #include "app/main_form.hpp"
 #include "platform/sprite.hpp"
+#include "tests/support/data_dir.hpp"
 #include "tools/sim/simulation.hpp"
 #include "tools/sim/sprite_query.hpp"
 
 namespace zephyrion::testing {
-
-inline std::filesystem::path DataDir() {
-  const char* dir = std::getenv("ZEPHYRION_DATA");
-  return dir ? dir : "Data";
-}
 
 class GameTest : public ::testing::Test {
  protected:

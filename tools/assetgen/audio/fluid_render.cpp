@@ -51,8 +51,9 @@ void QuietenLog() {
 }
 
 // Everything that could vary between runs is pinned: one rendering thread, every sample
-// decoded at load, a fixed reverb and chorus. The output is float, so FluidSynth's
-// random dither never runs.
+// decoded at load, a fixed reverb (a large, fairly bright hall) and chorus (three voices,
+// slow and shallow, for the pads and strings that send to it). The output is float, so
+// FluidSynth's random dither never runs.
 SettingsPtr FixedSettings() {
   SettingsPtr settings(new_fluid_settings());
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kMusicSampleRate);
@@ -67,6 +68,10 @@ SettingsPtr FixedSettings() {
   fluid_settings_setnum(settings.get(), "synth.reverb.width", 0.9);
   fluid_settings_setnum(settings.get(), "synth.reverb.level", 0.8);
   fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
+  fluid_settings_setint(settings.get(), "synth.chorus.nr", 3);
+  fluid_settings_setnum(settings.get(), "synth.chorus.level", 1.5);
+  fluid_settings_setnum(settings.get(), "synth.chorus.speed", 0.3);
+  fluid_settings_setnum(settings.get(), "synth.chorus.depth", 6.0);
   return settings;
 }
 
@@ -89,28 +94,49 @@ void SetUpChannels(fluid_synth_t* synth, int soundfontId, const Song& song) {
   }
 }
 
-struct KeyEvent {
+struct MidiEvent {
+  // At one frame, notes end first (so that a repeated key strikes again), then the level
+  // changes, then notes start at the new level.
+  enum Kind { kNoteOff, kLevel, kNoteOn } kind;
   int64_t frame;
-  bool on;
-  int channel, key, velocity;
+  int channel, key, value;  // a level change goes to every channel
 };
 
-// Note-offs go before note-ons of the same frame, so a repeated key strikes again. Drums
-// get no note-off: each rings out its own sample.
-std::vector<KeyEvent> KeyEvents(const Song& song) {
-  std::vector<KeyEvent> events;
+// Drums get no note-off: each rings out its own sample.
+std::vector<MidiEvent> MidiEvents(const Song& song) {
+  std::vector<MidiEvent> events;
   for (const Note& note : song.notes) {
-    events.push_back(
-        {song.FrameAt(note.start, kMusicSampleRate), true, note.part, note.key, note.velocity});
+    events.push_back({MidiEvent::kNoteOn, song.FrameAt(note.start, kMusicSampleRate), note.part,
+                      note.key, note.velocity});
     if (!song.parts[note.part].drums) {
-      events.push_back({song.FrameAt(note.start + note.length, kMusicSampleRate), false, note.part,
+      events.push_back({MidiEvent::kNoteOff,
+                        song.FrameAt(note.start + note.length, kMusicSampleRate), note.part,
                         note.key, 0});
     }
   }
-  std::stable_sort(events.begin(), events.end(), [](const KeyEvent& a, const KeyEvent& b) {
-    return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
+  for (const LevelChange& level : song.levels) {
+    events.push_back(
+        {MidiEvent::kLevel, song.FrameAt(level.start, kMusicSampleRate), 0, 0, level.value});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const MidiEvent& a, const MidiEvent& b) {
+    return a.frame != b.frame ? a.frame < b.frame : a.kind < b.kind;
   });
   return events;
+}
+
+void Send(fluid_synth_t* synth, const MidiEvent& event, size_t channels) {
+  switch (event.kind) {
+    case MidiEvent::kNoteOff:
+      fluid_synth_noteoff(synth, event.channel, event.key);
+      break;
+    case MidiEvent::kLevel:
+      for (size_t channel = 0; channel < channels; ++channel)
+        fluid_synth_cc(synth, static_cast<int>(channel), kExpression, event.value);
+      break;
+    case MidiEvent::kNoteOn:
+      fluid_synth_noteon(synth, event.channel, event.key, event.value);
+      break;
+  }
 }
 
 }  // namespace
@@ -141,13 +167,9 @@ StereoBuffer RenderSong(const Song& song, const std::filesystem::path& soundfont
                             out.right.data() + rendered, 0, 1);
     rendered = frame;
   };
-  for (const KeyEvent& event : KeyEvents(song)) {
+  for (const MidiEvent& event : MidiEvents(song)) {
     renderUpTo(event.frame);
-    if (event.on) {
-      fluid_synth_noteon(synth.get(), event.channel, event.key, event.velocity);
-    } else {
-      fluid_synth_noteoff(synth.get(), event.channel, event.key);
-    }
+    Send(synth.get(), event, song.parts.size());
   }
   renderUpTo(static_cast<int64_t>(out.Frames()));
   return out;

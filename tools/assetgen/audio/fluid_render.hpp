@@ -9,9 +9,10 @@
 
 namespace zephyrion::assetgen {
 
-// The General MIDI soundfont of the Debian package musescore-general-soundfont-small.
+// The General MIDI soundfont of the Debian package musescore-general-soundfont: its strings
+// and warm pad are sampled at full quality, where the small package's are cut down.
 inline const std::filesystem::path kGeneralMidiSoundfont =
-    "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+    "/usr/share/sounds/sf3/MuseScore_General_Full.sf3";
 
 // The song played once at kMusicSampleRate, followed by ringOutFrames in which the last
 // notes and the reverb die away. Throws std::runtime_error when the soundfont cannot be

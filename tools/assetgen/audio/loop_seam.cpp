@@ -69,16 +69,6 @@ StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames) {
     out.right[loopFrames - 1 - i] *= gain;
   }
 
-  float peak = 0.0f;
-  for (size_t i = 0; i < loopFrames; ++i)
-    peak = std::max({peak, std::abs(out.left[i]), std::abs(out.right[i])});
-  if (peak > 0.0f) {
-    const float gain = kMusicPeak / peak;
-    for (size_t i = 0; i < loopFrames; ++i) {
-      out.left[i] *= gain;
-      out.right[i] *= gain;
-    }
-  }
   return out;
 }
 

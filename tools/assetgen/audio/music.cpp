@@ -14,7 +14,9 @@ std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile) {
   const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kMusicSampleRate));
   const StereoBuffer rendered =
       RenderSong(song, kGeneralMidiSoundfont, kRingOutSeconds * kMusicSampleRate);
-  return EncodeMp3(CloseLoop(rendered, loopFrames));
+  StereoBuffer loop = CloseLoop(rendered, loopFrames);
+  LimitLoop(loop, kMusicLevel);
+  return EncodeMp3(loop);
 }
 
 // The tracks share nothing, so they render side by side; each comes out the same

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/assetgen/audio/limiter.hpp"
+
 namespace zephyrion::assetgen {
 
 struct MusicTrack {
@@ -23,8 +25,12 @@ inline constexpr MusicTrack kMusicTracks[] = {
 // they are folded over the start.
 inline constexpr int64_t kRingOutSeconds = 4;
 
-// Reads the note file, renders it through the General MIDI soundfont, closes the loop
-// and encodes it.
+// The level of a finished track: peaks at -1.2 dBFS, which the MP3 encoder's overshoot
+// takes to about -1 dBFS, with the loudest lowered by 3 dB.
+inline constexpr LimiterSettings kMusicLevel{.ceiling = 0.871f, .maxReductionDb = 3.0f};
+
+// Reads the note file, renders it through the General MIDI soundfont, closes the loop,
+// limits it and encodes it.
 std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile);
 
 }  // namespace zephyrion::assetgen

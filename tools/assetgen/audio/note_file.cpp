@@ -12,11 +12,15 @@ namespace zephyrion::assetgen {
 namespace {
 
 constexpr size_t kMaxParts = 16;  // one MIDI channel each
+constexpr int32_t kFullLevel = 127;
+// A section whose level moves takes a step every sixteenth note.
+constexpr int64_t kLevelStepTicks = kTicksPerQuarter / 4;
 
 struct Section {
   std::string name;
   int line = 0;
   std::vector<std::pair<size_t, std::vector<NoteToken>>> parts;  // part index, its tokens
+  int32_t levelFrom = kFullLevel, levelTo = kFullLevel;          // at its start and its end
 };
 
 class NoteFileReader {
@@ -65,8 +69,8 @@ class NoteFileReader {
       if (!phrases_.emplace(tokens[1].text, std::vector(tokens.begin() + 3, tokens.end())).second) {
         Fail(statement.line, "phrase '" + tokens[1].text + "' is defined twice");
       }
-    } else if (head == "section" && tokens.size() == 2) {
-      current_ = Section{tokens[1].text, statement.line, {}};
+    } else if (head == "section" && tokens.size() >= 2) {
+      OpenSection(statement);
     } else if (head == "song" && tokens.size() >= 2 && !songLine_) {
       songLine_ = statement;
     } else {
@@ -82,6 +86,19 @@ class NoteFileReader {
     if (unit != 2 && unit != 4 && unit != 8 && unit != 16)
       Fail(token.line, "the beat of a meter is 2, 4, 8 or 16");
     barTicks_ = beats * 4 * kTicksPerQuarter / unit;
+  }
+
+  // "section NAME", "section NAME level N" or "section NAME level FROM TO".
+  void OpenSection(const NoteStatement& statement) {
+    const auto& tokens = statement.tokens;
+    Section section{tokens[1].text, statement.line, {}};
+    if (tokens.size() > 2) {
+      if (tokens[2].text != "level" || tokens.size() > 5 || tokens.size() < 4)
+        Fail(statement.line, "a section line is 'section NAME' with 'level N' or 'level FROM TO'");
+      section.levelFrom = Whole(tokens[3], 0, 127);
+      section.levelTo = tokens.size() == 5 ? Whole(tokens[4], 0, 127) : section.levelFrom;
+    }
+    current_ = std::move(section);
   }
 
   void DeclarePart(const NoteStatement& statement) {
@@ -190,7 +207,19 @@ class NoteFileReader {
       Fail(section.line,
            "section '" + section.name + "' lasts " + Bars(*length) + ", not whole bars");
     }
+    PlayLevel(section, offset, *length);
     return *length;
+  }
+
+  // The section's level, moving evenly from its first value to its second in steps of a
+  // sixteenth; a change that would repeat the level before it is left out.
+  void PlayLevel(const Section& section, int64_t offset, int64_t length) {
+    for (int64_t at = 0; at < length; at += kLevelStepTicks) {
+      const int64_t span = section.levelTo - section.levelFrom;
+      const auto value = static_cast<int32_t>(section.levelFrom + span * at / length);
+      const int32_t before = song_.levels.empty() ? kFullLevel : song_.levels.back().value;
+      if (value != before) song_.levels.push_back({offset + at, value});
+    }
   }
 
   std::string Bars(int64_t ticks) const {

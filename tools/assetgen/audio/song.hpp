@@ -32,11 +32,19 @@ struct Note {
   int32_t velocity = 0;
 };
 
+// From its tick on, the level of every part, as MIDI expression (controller 11, 0..127): the
+// shape of the song, its quiet intro, its build, its breakdown.
+struct LevelChange {
+  int64_t start = 0;
+  int32_t value = 127;
+};
+
 struct Song {
   int32_t tempo = 120;      // quarter notes per minute
   int64_t lengthTicks = 0;  // where the loop starts again
   std::vector<Part> parts;
-  std::vector<Note> notes;  // by start
+  std::vector<Note> notes;          // by start
+  std::vector<LevelChange> levels;  // by start; full level before the first
 
   // The sample frame at which a tick falls.
   int64_t FrameAt(int64_t tick, int32_t sampleRate) const {
