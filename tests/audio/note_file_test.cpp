@@ -146,7 +146,7 @@ TEST(NoteFile, SectionLevelsHoldOrMoveEvenly) {
   const auto half = std::find_if(song.levels.begin(), song.levels.end(),
                                  [](const LevelChange& c) { return c.start == kBar + kBar / 2; });
   ASSERT_NE(half, song.levels.end());
-  EXPECT_NEAR(half->value, (64 + 127) / 2, 1);
+  EXPECT_NEAR(half->value, (64 + 127) / 2.0, 1.0);
   EXPECT_TRUE(Play("m: c4/1 |").levels.empty());
 }
 

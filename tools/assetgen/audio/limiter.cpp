@@ -2,28 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 namespace zephyrion::assetgen {
 namespace {
 
 // For each frame, the least value over it and the window - 1 frames after it, round the
-// circle.
+// circle: a queue of the positions whose values rise from its head to its tail, kept in a
+// ring of the window's size (no position stays in it longer than a window).
 std::vector<float> LeastAhead(const std::vector<float>& values, size_t window) {
   const size_t n = values.size();
   std::vector<float> least(n);
-  std::deque<size_t> candidates;  // positions whose values rise from front to back
+  std::vector<size_t> ring(window);
+  size_t head = 0, count = 0;
+  const auto at = [&](size_t slot) -> size_t& { return ring[(head + slot) % window]; };
   for (size_t k = 0; k < n + window - 1; ++k) {
     const float value = values[k % n];
-    while (!candidates.empty() && values[candidates.back() % n] >= value)
-      candidates.pop_back();
-    candidates.push_back(k);
+    while (count > 0 && values[at(count - 1) % n] >= value)
+      --count;
+    if (count > 0 && at(0) + window <= k) {  // the head has left the window
+      head = (head + 1) % window;
+      --count;
+    }
+    at(count++) = k;
     if (k + 1 < window) continue;
-    const size_t first = k + 1 - window;
-    while (candidates.front() < first)
-      candidates.pop_front();
-    least[first] = values[candidates.front() % n];
+    least[k + 1 - window] = values[at(0) % n];
   }
   return least;
 }
