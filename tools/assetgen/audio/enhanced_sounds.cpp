@@ -1,7 +1,8 @@
 // The sound effects of the enhanced look (EnhancedSounds.dxw), synthesized like those of
-// Sounds.dxw. The frequent ones (the shot, a boss hit, the bursts of a wave) are short, dark
-// and no louder than the game's own hit sound, so that they can repeat for minutes without
-// tiring the ear; the rare ones (bomb, warning, extra life, game start) may stand out.
+// Sounds.dxw. The frequent ones are short and darker than the game's own hit sound: the shot
+// and a boss hit, which come at the fire rate, softer than it, the bursts of a wave about as
+// loud, so that they can repeat for minutes without tiring the ear. The rare ones (bomb,
+// warning, extra life, game start) may stand out.
 
 #include "platform/formats/enhanced_sounds.hpp"
 
