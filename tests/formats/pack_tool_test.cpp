@@ -190,8 +190,8 @@ TEST_F(PackTool, BadInputFailsWithAMessage) {
     std::string message;
     std::string from = "", to = "";
   } cases[] = {
-      {{}, 2, "no command given"},
-      {{"list"}, 2, "list takes [--json] FILE"},
+      {{}, 2, "A subcommand is required"},
+      {{"list"}, 2, "FILE is required"},
       {{"shrink", images}, 2, "unknown command 'shrink'"},
       {{"list", work_ / "missing.dxg"}, 1, "cannot open '" + (work_ / "missing.dxg").string()},
       {{"list", junk}, 1, "is neither an image list nor a sound list"},

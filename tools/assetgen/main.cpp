@@ -6,12 +6,13 @@
 //   zephyrion-assetgen --icons DIR                     the desktop icon in three sizes
 //
 // The options combine; the pictures are drawn once.
+#include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <string_view>
 
+#include "app/cli.hpp"
 #include "tools/assetgen/contact_sheet.hpp"
 #include "tools/assetgen/data_folder.hpp"
 #include "tools/assetgen/icon.hpp"
@@ -24,37 +25,52 @@ struct Options {
   bool imagesOnly = false;
 };
 
-int Usage() {
-  std::cerr << "usage: zephyrion-assetgen [--data DIR (--music-source DIR | --images-only)]"
-               " [--contact-sheet FILE] [--icons DIR]\n";
-  return 2;
-}
-
+// The options, or nothing (after saying why) when they are wrong; exits after --help.
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--images-only") {
-      options.imagesOnly = true;
-      continue;
+  CLI::App app{"", "zephyrion-assetgen"};
+  zephyrion::UseHelpFormat(app,
+                           "Usage: zephyrion-assetgen --data DIR --music-source DIR\n"
+                           "       zephyrion-assetgen --data DIR --images-only\n"
+                           "       zephyrion-assetgen --contact-sheet FILE\n"
+                           "       zephyrion-assetgen --icons DIR",
+                           22);
+  app.description(
+      "Draws every picture of the game, synthesizes its sounds and renders its music,\n"
+      "and writes them; the options combine, and the pictures are drawn once.");
+  app.set_help_flag("-h,--help", "show this text");
+  CLI::Option* data =
+      app.add_option("--data", options.dataDir, "write the Data folder's files into DIR")
+          ->type_name("DIR");
+  CLI::Option* music = app.add_option("--music-source", options.musicSource,
+                                      "the music's note files (tools/assetgen/music)")
+                           ->type_name("DIR");
+  CLI::Option* imagesOnly =
+      app.add_flag("--images-only", options.imagesOnly, "write only the six image lists");
+  CLI::Option* sheet =
+      app.add_option("--contact-sheet", options.contactSheet, "every image item on one PNG picture")
+          ->type_name("FILE");
+  CLI::Option* icons =
+      app.add_option("--icons", options.icons, "the desktop icon in three sizes, into DIR")
+          ->type_name("DIR");
+  try {
+    app.parse(argc, argv);
+    if (data->count() && music->count() == imagesOnly->count()) {
+      throw CLI::ParseError("--data takes --music-source DIR or --images-only", 2);
     }
-    if (i + 1 >= argc) return std::nullopt;
-    const std::filesystem::path value = argv[++i];
-    if (arg == "--data") {
-      options.dataDir = value;
-    } else if (arg == "--music-source") {
-      options.musicSource = value;
-    } else if (arg == "--contact-sheet") {
-      options.contactSheet = value;
-    } else if (arg == "--icons") {
-      options.icons = value;
-    } else {
-      return std::nullopt;
+    if ((music->count() || imagesOnly->count()) && !data->count()) {
+      throw CLI::ParseError("--music-source and --images-only go with --data", 2);
     }
+    if (!data->count() && !sheet->count() && !icons->count()) {
+      throw CLI::ParseError("nothing to write: --data, --contact-sheet or --icons", 2);
+    }
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    std::exit(0);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "zephyrion-assetgen: " << e.what() << "\n\n" << app.help();
+    return std::nullopt;
   }
-  const bool soundsNamed = options.musicSource.has_value() || options.imagesOnly;
-  if (options.dataDir.has_value() != soundsNamed) return std::nullopt;
-  if (!options.dataDir && !options.contactSheet && !options.icons) return std::nullopt;
   return options;
 }
 
@@ -62,7 +78,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
-  if (!options) return Usage();
+  if (!options) return 2;
   try {
     namespace ag = zephyrion::assetgen;
     const std::vector<ag::ImageListFile> lists = ag::MakeImageLists();

@@ -1,7 +1,6 @@
 // zephyrion-pilot: plays the game from an opening input script to a goal and writes the
 // whole run as an input script, which `zephyrion-sim --record` turns into a replay. It
 // finds the games of tests/golden.
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/cli.hpp"
 #include "app/main_form.hpp"
 #include "platform/paths.hpp"
 #include "tools/pilot/pilot.hpp"
@@ -89,28 +89,40 @@ int Main(int argc, char** argv) {
   std::string out;
   PilotOptions options;
   options.lastTick = 30000;
-  CLI::App app{
-      "Plays the game from an opening input script until a game-state value is reached, "
-      "looking ahead in copies of the game, and writes the whole run as an input script."};
-  app.add_option("--data", dataDir, "the game's Data folder (default: beside the program)");
-  app.add_option("--seed", seed, "the random seed");
-  app.add_option("--opening", openingFile, "the input script up to --from")->required();
-  app.add_option("--from", from, "the first tick the pilot plays")->check(CLI::PositiveNumber);
-  app.add_option("--until", goal, "FIELD=VALUE: the goal, a field of the simulator's trace")
-      ->required();
-  app.add_option("--tail", options.tail, "ticks played on after the goal");
-  app.add_option("--last", options.lastTick, "gives up after this tick");
-  app.add_option("--quiet-until", options.quietUntil, "no fire up to this tick");
-  app.add_option("--lose", options.lose,
-                 "loses ships on purpose until this many are lost (while two are in stock)");
-  app.add_option("--aim", options.aim, "classes aimed at before all others");
-  app.add_option("--avoid", options.avoid, "classes never aimed at");
-  app.add_option("--row", options.row, "the ship's preferred top");
-  app.add_option("--ceiling", options.ceiling, "the ship never steers up above this top");
-  app.add_option("--step", options.step, "ticks between two decisions")->check(CLI::PositiveNumber);
-  app.add_option("--lookahead", options.lookahead, "ticks looked ahead beyond a decision");
-  app.add_option("--jobs", options.jobs, "trials run at once")->check(CLI::PositiveNumber);
-  app.add_option("--out", out, "the input script written")->required();
+  CLI::App app{"", "zephyrion-pilot"};
+  UseHelpFormat(
+      app, "Usage: zephyrion-pilot --opening FILE --until FIELD=VALUE --out FILE [options]", 22);
+  app.description(
+      "Plays the game from an opening input script until a game-state value is reached,\n"
+      "looking ahead in copies of the game, and writes the whole run as an input script.");
+  app.set_help_flag("-h,--help", "show this text");
+  app.add_option("--data", dataDir,
+                 "the game's files (default: the Data folder beside\nthe program)")
+      ->type_name("DIR");
+  AddWholeNumber<uint32_t>(app, "--seed", seed, "the random seed (default 1)");
+  app.add_option("--opening", openingFile, "the input script up to --from")
+      ->required()
+      ->type_name("FILE");
+  AddWholeNumber<int64_t>(app, "--from", from, "the first tick the pilot plays (default 1)", 1);
+  app.add_option("--until", goal, "the goal: a field of the simulator's trace reaches\nVALUE")
+      ->required()
+      ->type_name("FIELD=VALUE");
+  AddWholeNumber<int64_t>(app, "--tail", options.tail, "ticks played on after the goal", 0);
+  AddWholeNumber<int64_t>(app, "--last", options.lastTick,
+                          "gives up after this tick (default 30000)", 1);
+  AddWholeNumber<int64_t>(app, "--quiet-until", options.quietUntil, "no fire up to this tick", 0);
+  AddWholeNumber<int>(app, "--lose", options.lose,
+                      "loses ships on purpose until N are lost (while two\nare in stock)", 0);
+  app.add_option("--aim", options.aim, "classes aimed at before all others")->type_name("CLASS");
+  app.add_option("--avoid", options.avoid, "classes never aimed at")->type_name("CLASS");
+  app.add_option("--row", options.row, "the ship's preferred top (default 380)")->type_name("Y");
+  app.add_option("--ceiling", options.ceiling, "the ship never steers up above this top")
+      ->type_name("Y");
+  AddWholeNumber<int>(app, "--step", options.step, "ticks between two decisions (default 6)", 1);
+  AddWholeNumber<int>(app, "--lookahead", options.lookahead,
+                      "ticks looked ahead beyond a decision (default 36)", 0);
+  AddWholeNumber<int>(app, "--jobs", options.jobs, "trials run at once (default 6)", 1);
+  app.add_option("--out", out, "the input script written")->required()->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   const size_t equals = goal.find('=');

@@ -1,9 +1,6 @@
-// zephyrion-sim: runs the real game on the headless host from an input script.
-//
-//   zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-] [--trace FILE]
-//                 [--trace-every K] [--screenshot TICK:FILE.png]...
+// zephyrion-sim: runs the real game on the headless host from an input script, or plays
+// a replay back (zephyrion-sim --help).
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -14,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
 #include "platform/paths.hpp"
@@ -39,66 +37,62 @@ struct SimArguments {
   int64_t checksumEvery = kReplayChecksumTicks;
 };
 
-constexpr const char* kUsage =
-    "Usage: zephyrion-sim [--data DIR] [--seed N] [--ticks N] [--input FILE|-]\n"
-    "                     [--trace FILE] [--trace-every K] [--screenshot TICK:FILE.png]...\n"
-    "                     [--record FILE [--checksum-every K]]\n"
-    "       zephyrion-sim [--data DIR] --replay FILE\n";
-
-template <class T>
-bool ParseWhole(const std::string& text, T& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-// Returns false (after saying why) when the arguments are wrong.
+// Returns false (after saying why) when the arguments are wrong; exits after --help.
 bool ParseArguments(int argc, char** argv, SimArguments& args) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::cout << kUsage;
-      std::exit(0);
-    }
-    if (i + 1 >= argc) {
-      std::cerr << "zephyrion-sim: " << arg << " needs a value\n" << kUsage;
-      return false;
-    }
-    const std::string value = argv[++i];
-    bool ok = true;
-    if (arg == "--data") {
-      args.dataDir = value;
-    } else if (arg == "--seed") {
-      uint32_t seed = 0;
-      ok = ParseWhole(value, seed);
-      args.seed = seed;
-    } else if (arg == "--ticks") {
-      ok = ParseWhole(value, args.ticks) && args.ticks >= 0;
-    } else if (arg == "--input") {
-      args.input = value;
-    } else if (arg == "--replay") {
-      args.replay = value;
-    } else if (arg == "--record") {
-      args.record = value;
-    } else if (arg == "--trace") {
-      args.trace = value;
-    } else if (arg == "--checksum-every") {
-      ok = ParseWhole(value, args.checksumEvery) && args.checksumEvery >= 1;
-    } else if (arg == "--trace-every") {
-      ok = ParseWhole(value, args.traceEvery) && args.traceEvery >= 1;
-    } else if (arg == "--screenshot") {
-      const size_t colon = value.find(':');
-      int64_t tick = 0;
-      ok = colon != std::string::npos && ParseWhole(value.substr(0, colon), tick) && tick >= 1 &&
-           colon + 1 < value.size();
-      if (ok) args.screenshots[tick] = value.substr(colon + 1);
-    } else {
-      std::cerr << "zephyrion-sim: unknown option " << arg << '\n' << kUsage;
-      return false;
-    }
-    if (!ok) {
-      std::cerr << "zephyrion-sim: bad value for " << arg << ": " << value << '\n';
-      return false;
-    }
+  CLI::App app{"", "zephyrion-sim"};
+  UseHelpFormat(app,
+                "Usage: zephyrion-sim [options]\n"
+                "       zephyrion-sim [--data DIR] --replay FILE",
+                22);
+  app.description(
+      "Runs the real game without a window or sound device, tick by tick on a simulated\n"
+      "60 Hz display, from an input script (see the README), and prints\n"
+      "ticks=... score=... stage=... playing=... sprites=... at the end.");
+  app.set_help_flag("-h,--help", "show this text");
+  app.add_option("--data", args.dataDir,
+                 "the game's files (default: the Data folder beside\nthe program)")
+      ->type_name("DIR");
+  AddWholeNumber<uint32_t>(app, "--seed", args.seed,
+                           "start the random generator at N (default: the\nclock)");
+  AddWholeNumber<int64_t>(app, "--ticks", args.ticks, "run N frame slots (default 600)", 0);
+  app.add_option("--input", args.input, "the input script; - reads it from the standard\ninput")
+      ->type_name("FILE|-");
+  app.add_option("--trace", args.trace, "write the game as JSON lines to FILE")->type_name("FILE");
+  AddWholeNumber<int64_t>(app, "--trace-every", args.traceEvery,
+                          "trace every Kth tick and the last (default 1)", 1)
+      ->type_name("K");
+  app.add_option_function<std::vector<std::string>>(
+         "--screenshot",
+         [&args](const std::vector<std::string>& shots) {
+           for (const std::string& shot : shots) {
+             const size_t colon = shot.find(':');
+             const auto tick = ParseWholeNumber<int64_t>(shot.substr(0, colon));
+             if (colon == std::string::npos || !tick || *tick < 1 || colon + 1 == shot.size()) {
+               throw CLI::ValidationError("--screenshot", "'" + shot + "' is no TICK:FILE.png");
+             }
+             args.screenshots[*tick] = shot.substr(colon + 1);
+           }
+         },
+         "save the picture of that tick as a PNG file (may be\ngiven more than once)")
+      ->type_name("TICK:FILE");
+  app.add_option("--record", args.record, "write the run as a replay to FILE")->type_name("FILE");
+  AddWholeNumber<int64_t>(app, "--checksum-every", args.checksumEvery,
+                          "with --record: a checksum of the game every Kth\ntick (default 600)", 1)
+      ->type_name("K");
+  app.add_option("--replay", args.replay,
+                 "play the replay in FILE back and check it against\nits checksums")
+      ->type_name("FILE");
+  app.footer(
+      "Exit status: 0; 1 when the game's files cannot be loaded; 2 for wrong arguments\n"
+      "or a malformed script; 3 when a replay differs from its recording.");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    std::exit(0);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "zephyrion-sim: " << e.what() << "\n\n" << app.help();
+    return false;
   }
   return true;
 }

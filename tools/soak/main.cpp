@@ -1,66 +1,60 @@
 // zephyrion-soak: plays the real game headless with a random player for a long time and
-// fails on the first sign of trouble (see tools/soak/soak.hpp).
-//
-//   zephyrion-soak [--ticks N] [--seed S] [--start K] [--data DIR] [--max-tick-ms MS]
-//                  [--max-sprites N]
-//
-// K is 0 (games start with fire) or 1..7 (F1..F7; F7 games alternate the final routes).
+// fails on the first sign of trouble (see tools/soak/soak.hpp; zephyrion-soak --help).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "app/cli.hpp"
 #include "platform/paths.hpp"
 #include "tools/soak/soak.hpp"
 
 namespace zephyrion::soak {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: zephyrion-soak [--ticks N] [--seed S] [--start 0..7] [--data DIR]\n"
-    "                      [--max-tick-ms MS] [--max-sprites N]\n";
-
-template <class T>
-bool ParseWhole(const std::string& text, T& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
+// Returns false (after saying why) when the arguments are wrong; exits after --help.
 bool ParseArguments(int argc, char** argv, SoakOptions& options) {
   options.dataDir = DefaultDataDir();
-  for (int i = 1; i < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::cout << kUsage;
-      std::exit(0);
-    }
-    if (i + 1 >= argc) {
-      std::cerr << "zephyrion-soak: " << arg << " needs a value\n";
-      return false;
-    }
-    const std::string value = argv[i + 1];
-    bool ok = true;
-    if (arg == "--ticks") {
-      ok = ParseWhole(value, options.ticks) && options.ticks >= 1;
-    } else if (arg == "--seed") {
-      ok = ParseWhole(value, options.seed);
-    } else if (arg == "--start") {
-      ok = ParseWhole(value, options.startKey) && options.startKey >= 0 && options.startKey <= 7;
-    } else if (arg == "--data") {
-      options.dataDir = value;
-    } else if (arg == "--max-tick-ms") {
-      ok = ParseWhole(value, options.maxTickMs) && options.maxTickMs > 0;
-    } else if (arg == "--max-sprites") {
-      ok = ParseWhole(value, options.maxSprites) && options.maxSprites >= 1;
-    } else {
-      std::cerr << "zephyrion-soak: unknown option " << arg << '\n';
-      return false;
-    }
-    if (!ok) {
-      std::cerr << "zephyrion-soak: bad value for " << arg << ": " << value << '\n';
-      return false;
-    }
+  CLI::App app{"", "zephyrion-soak"};
+  UseHelpFormat(app, "Usage: zephyrion-soak [options]", 22);
+  app.description(
+      "Plays the real game headless with a random player and fails (status 1) on the\n"
+      "first thing a game must never do: an error inside a tick, a coordinate that is\n"
+      "not a number, sprites that pile up, a state outside its range, a slow tick.");
+  app.set_help_flag("-h,--help", "show this text");
+  AddWholeNumber<int64_t>(app, "--ticks", options.ticks, "ticks to play (default 100000)", 1);
+  AddWholeNumber<uint32_t>(app, "--seed", options.seed, "the random player's seed (default 1)")
+      ->type_name("S");
+  AddWholeNumber<int>(app, "--start", options.startKey,
+                      "how games start: 0 with fire, 1 to 7 with F1 to F7\n"
+                      "(F7 games take the two final routes in turn)",
+                      0, 7)
+      ->type_name("0..7");
+  app.add_option("--data", options.dataDir,
+                 "the game's files (default: the Data folder\nbeside the program)")
+      ->type_name("DIR");
+  app.add_option("--max-tick-ms", options.maxTickMs,
+                 "the most processor time a frame slot may take\n(default 50)")
+      ->type_name("MS")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            double ms = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+            const bool fine = error == std::errc() && end == text.data() + text.size() && ms > 0;
+            return fine ? std::string() : "'" + text + "' is no time above 0";
+          },
+          ""));
+  AddWholeNumber<int>(app, "--max-sprites", options.maxSprites,
+                      "the most sprites the game may hold (default 3000)", 1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    std::exit(0);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "zephyrion-soak: " << e.what() << "\n\n" << app.help();
+    return false;
   }
   return true;
 }
@@ -71,10 +65,7 @@ bool ParseArguments(int argc, char** argv, SoakOptions& options) {
 int main(int argc, char** argv) {
   using namespace zephyrion::soak;
   SoakOptions options;
-  if (!ParseArguments(argc, argv, options)) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  if (!ParseArguments(argc, argv, options)) return 2;
   const SoakReport r = RunSoak(options);
   std::printf(
       "soak start=%d seed=%u ticks=%lld slots=%lld games=%d restarts=%d final-7=%d final-8=%d "

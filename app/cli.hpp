@@ -1,0 +1,81 @@
+// CLI11 as the game and its tools use it: the --help layout under the program's own
+// usage lines, and options that read whole numbers as the game does (decimal, nothing
+// before or after them: "010" is ten, " 5" is no number).
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zephyrion {
+
+// CLI11's lists of arguments and options under the program's own usage lines, which say
+// what goes with what.
+class HelpFormat : public CLI::Formatter {
+ public:
+  HelpFormat(std::string usage, size_t columnWidth) : usage_(std::move(usage)) {
+    column_width(columnWidth);
+  }
+
+  std::string make_help(const CLI::App* app, std::string /*name*/,
+                        CLI::AppFormatMode mode) const override {
+    std::string body = make_description(app) + make_positionals(app) + make_groups(app, mode) +
+                       make_subcommands(app, mode);
+    body.erase(body.find_last_not_of('\n') + 1);
+    const std::string footer = make_footer(app);
+    return usage_ + "\n\n" + body + "\n" + (footer.empty() ? "" : "\n" + footer);
+  }
+
+ private:
+  std::string usage_;
+};
+
+// Gives the program (or one of its subcommands) that layout with those usage lines and
+// the descriptions of the options starting in that column.
+inline void UseHelpFormat(CLI::App& app, std::string usage, size_t columnWidth = 20) {
+  app.formatter(std::make_shared<HelpFormat>(std::move(usage), columnWidth));
+}
+
+// The whole number that the text is (decimal unless another base is asked for), if it
+// is one of type T.
+template <class T>
+std::optional<T> ParseWholeNumber(std::string_view text, int base = 10) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// An option that takes a whole number of type T from low to high into target (a T, or
+// a std::optional<T>).
+template <class T, class Target>
+CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, Target& target,
+                            const std::string& description, T low = std::numeric_limits<T>::min(),
+                            T high = std::numeric_limits<T>::max()) {
+  const std::string range = "from " + std::to_string(low) + " to " + std::to_string(high);
+  return app
+      .add_option_function<std::string>(
+          name,
+          [&target, name, low, high, range](const std::string& text) {
+            const std::optional<T> number = ParseWholeNumber<T>(text);
+            if (!number || *number < low || *number > high) {
+              throw CLI::ValidationError(name, "'" + text + "' is no whole number " + range);
+            }
+            target = *number;
+          },
+          description)
+      ->type_name("N");
+}
+
+// Refuses an empty value ("--record ''"): what the option takes, for the message.
+inline CLI::Validator NotEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? "takes " + what + ", not ''" : ""; }, "");
+}
+
+}  // namespace zephyrion
