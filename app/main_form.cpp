@@ -31,13 +31,13 @@ struct StageSelect {
   bool banner;
 };
 constexpr std::array<StageSelect, 7> kStageSelect = {{
-    {Button(21), 1, 30, true},
-    {Button(22), 2, 80, true},
-    {Button(23), 3, 160, true},
-    {Button(24), 4, 205, true},
-    {Button(25), 5, 245, true},
-    {Button(26), 6, 310, true},
-    {Button(27), 6, 373, false},
+    {FunctionKeyButton(1), 1, 30, true},
+    {FunctionKeyButton(2), 2, 80, true},
+    {FunctionKeyButton(3), 3, 160, true},
+    {FunctionKeyButton(4), 4, 205, true},
+    {FunctionKeyButton(5), 5, 245, true},
+    {FunctionKeyButton(6), 6, 310, true},
+    {FunctionKeyButton(7), 6, 373, false},
 }};
 
 std::string Number(int32_t value) {
@@ -152,8 +152,8 @@ void TForm1::RunTick(int32_t lagCount) {
   if (!DXDraw.CanDraw()) return;
   GameState& s = State;
   const InputStates previous = DXInput1.States;
-  s.EscDown = previous.Has(Button(3));
-  const bool pausing = previous.Has(Button(10));
+  s.EscDown = previous.Has(kQuitButton);
+  const bool pausing = previous.Has(kPauseButton);
   if (pausing) Pause();
   if (!s.EscDown && s.EscDownBefore) {
     s.Playing = false;
@@ -202,7 +202,7 @@ void TForm1::DrawHeadsUp() {
   DXDraw.DrawText(250, s.ScreenHeight - 30, "SCORE:" + Number(s.Score));
   if (s.Stage >= 0) {
     DXDraw.DrawText(320, 0, "STAGE" + Number(s.Stage + 1));
-  } else if (s.Stage == -1) {
+  } else if (s.Stage == kBossFight) {
     DXDraw.DrawText(340, 0, "BOSS");
   } else {
     DXDraw.DrawText(320, 0, "最終決戦");
@@ -213,7 +213,7 @@ void TForm1::Title() {
   if (!DXDraw.CanDraw()) return;
   const InputStates& input = DXInput1.States;
   GameState& s = State;
-  if (input.Has(Button(3))) OwnerHost.Close();  // the program ends once this tick is over
+  if (input.Has(kQuitButton)) OwnerHost.Close();  // the program ends once this tick is over
   SystemImageList.ImageNamed("Title").DrawPattern(DXDraw.BackSurface(), 0, 0, 0);
   DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
   DXDraw.DrawText(270, 0, "HighScore: " + Number(HighScore));
@@ -221,7 +221,7 @@ void TForm1::Title() {
   // One call starts at most one game: the release of fire first, then the first
   // stage-select key held.
   bool started = false;
-  s.FireDown = input.Has(InputState::Button1);
+  s.FireDown = input.Has(kFireButton);
   if (!s.FireDown && s.FireDownBefore) {
     StartGame(0, 0, true, false);
     started = true;
@@ -316,7 +316,7 @@ void TForm1::ShowTitle() {
 void TForm1::GameOver(bool cleared) {
   GameState& s = State;
   --s.GameOverTimer;
-  s.FireDown = DXInput1.States.Has(InputState::Button1);
+  s.FireDown = DXInput1.States.Has(kFireButton);
   if (!s.FireDown && s.FireDownBefore && s.GameOverTimer < 400) s.GameOverTimer = 0;
   s.FireDownBefore = s.FireDown;
   Surface& surface = DXDraw.BackSurface();
@@ -325,7 +325,7 @@ void TForm1::GameOver(bool cleared) {
     DXDraw.DrawText(80, 220, "あなたは");
     // A win on the open route that was not a perfect clear (the dark shot down or
     // touched) counts among the conquerors, not the perfect clears.
-    const bool perfect = s.Stage != -8 && perfectWin_;
+    const bool perfect = s.Stage != kShieldRoute && perfectWin_;
     DXDraw.DrawText(80, 240,
                     perfect ? Number(PerfectCount) + "人目の完全制覇者です"
                             : Number(ConquerorCount) + "人目の制覇者です");
@@ -376,11 +376,11 @@ void TForm1::LastSet() {
   s.BgmTrack = 3;
   PlayLooping(BGM3);
   BGM1.Stop();
-  s.Stage = s.MissCount > 6 ? -8 : -7;
+  s.Stage = s.MissCount >= kShieldRouteMisses ? kShieldRoute : kOpenRoute;
   // Every object of the final battle lives under LastBase.
   s.LastBase = Spawn<TLastBase>(&DXSpriteEngine);
   s.FinalCore = Spawn<TLastDark>(s.LastBase.get());
-  if (s.Stage == -7) s.TowerBase = Spawn<Ttowerbase>(s.LastBase.get());
+  if (s.Stage == kOpenRoute) s.TowerBase = Spawn<Ttowerbase>(s.LastBase.get());
 }
 
 void TForm1::NotifyTrack(int8_t track, TMediaPlayer& player) {

@@ -8,7 +8,6 @@
 namespace zephyrion {
 namespace {
 
-constexpr int8_t kFinalBattleEasy = -7;  // Stage of the final battle's easy route
 constexpr int32_t kSplitLimit = 9;       // hits that split a cell in a stage fight
 constexpr int32_t kFinalSplitLimit = 4;  // ... and in the final battle
 constexpr int32_t kLastHit = 19;         // takes the last cell of a stage fight
@@ -49,7 +48,7 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   GameState& s = State();
   ++s.Boss1HitCount;
   shot->Collidable = false;
-  const int32_t limit = s.Stage == kFinalBattleEasy ? kFinalSplitLimit : kSplitLimit;
+  const int32_t limit = s.Stage == kOpenRoute ? kFinalSplitLimit : kSplitLimit;
   s.Score += kHitScore;
   if (s.Boss1HitCount <= limit) {
     // The two new cells place themselves at random, not where this one was.
@@ -61,7 +60,7 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   }
   Kill();
   game.DXSound.PlaySound(game.DXWaveList.SoundAt(0));
-  if (s.Stage != kFinalBattleEasy && s.Boss1HitCount == kLastHit) EndFight();
+  if (s.Stage != kOpenRoute && s.Boss1HitCount == kLastHit) EndFight();
 }
 
 void TBoss1::EndFight() {

@@ -8,8 +8,6 @@
 namespace zephyrion {
 namespace {
 
-constexpr int8_t kFinalBattleHard = -8;  // Stage of the final battle's hard route
-
 // Aimed shots leave the fifth boss's four muzzles (ShotVariant 1..4) on this row.
 constexpr double kMuzzleRow = 307;
 constexpr std::array<double, 4> kMuzzleX = {7, 35, 285, 310};
@@ -46,7 +44,7 @@ TBossShot::TBossShot(TSprite* parent) : TEnemyBase(parent) {
   SetZ(-1);
   if (game.Boss5aRef.Names(parent)) AimAtShip();
   if (game.Boss6aRef.Names(parent)) DropFromCannon(*parent);
-  if (State().Stage == kFinalBattleHard) DropUnderLastBoss();
+  if (State().Stage == kShieldRoute) DropUnderLastBoss();
   if (State().FinalCore.Names(parent)) BurstFromCore(*parent);
 }
 

@@ -25,7 +25,7 @@ TEdgeRunner::TEdgeRunner(TSprite* parent, const EdgeRunnerSide& side)
   UseImage(*this, Game().DXImageList2.ImageAt(side.imageIndex));
   Y = -Height;
   X = side.rightEdge ? s.ScreenWidth - Width : 0;
-  if (s.Stage != -1) ++s.StageProgress;
+  if (s.Stage != kBossFight) ++s.StageProgress;
   s.LinkedAlive = 2;
 }
 

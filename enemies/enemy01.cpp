@@ -15,7 +15,7 @@ TEnemy01::TEnemy01(TSprite* parent) : TEnemyBase(parent) {
   SetZ(-1);
   Y = -Height;
   if (s.BossStage == 0) X = Game().Random(s.ScreenWidth - Width);
-  if (s.BossStage == 1 || s.Stage == -8) {
+  if (s.BossStage == 1 || s.Stage == kShieldRoute) {
     Y = kRowY;
     X = s.SpawnParam;
   }
@@ -34,7 +34,7 @@ void TEnemy01::OnMove(int32_t elapsedMs) {
   const double x = AbsoluteX();
   // Off the playfield, or the first or second boss has arrived: the waves on screen vanish.
   const bool left = x < -Width || x > s.ScreenWidth || AbsoluteY() > s.ScreenHeight;
-  if (left || (s.Stage == -1 && s.BossStage == 0)) Kill();
+  if (left || (s.Stage == kBossFight && s.BossStage == 0)) Kill();
 }
 
 }  // namespace zephyrion

@@ -34,7 +34,7 @@ void TEnemy02::OnMove(int32_t elapsedMs) {
   if (ArcSide == 1) Y = (s.ScreenHeight + kVertexBeyond - Height) - drop;
   if (ArcSide == 0) Y = -kVertexBeyond - drop;
   if (X < -Width || X > s.ScreenWidth || Y < -Height - kRemovalMargin ||
-      Y > s.ScreenHeight + kRemovalMargin || s.Stage == -1) {
+      Y > s.ScreenHeight + kRemovalMargin || s.Stage == kBossFight) {
     Kill();
   }
 }

@@ -37,7 +37,7 @@ TEnemy04::TEnemy04(TSprite* parent) : TEnemyBase(parent) {
   }
   SetZ(-1);
   DirY = static_cast<float>(game.Random(400) / 200.0);
-  if (s.Stage == -8) {
+  if (s.Stage == kShieldRoute) {
     // Out of the second last boss, wherever it is on the shield.
     if (game.Boss2Ref) {
       Y = game.Boss2Ref->AbsoluteY();
@@ -45,7 +45,7 @@ TEnemy04::TEnemy04(TSprite* parent) : TEnemyBase(parent) {
     }
     DirX = Percent(game.Random(150) - 75);
   }
-  if (s.Stage == -7) {
+  if (s.Stage == kOpenRoute) {
     X = kCoreX;
     Y = kCoreY;
     DirX = Percent(game.Random(112) - 98);

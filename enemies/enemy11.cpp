@@ -20,7 +20,7 @@ TEnemy11::TEnemy11(TSprite* parent) : TEnemyBase(parent) {
   Y = -Height;
   DirY = kDiveSpeed;
   X = Game().Random(s.ScreenWidth - Width);
-  if (s.Stage != -1) ++s.StageProgress;
+  if (s.Stage != kBossFight) ++s.StageProgress;
 }
 
 void TEnemy11::OnMove(int32_t elapsedMs) {

@@ -7,7 +7,6 @@
 namespace zephyrion {
 namespace {
 
-constexpr int8_t kShieldRoute = -8;
 constexpr int32_t kTurnTicks = 750;  // ticks between the shield's turns
 constexpr int32_t kSlots = 6;
 constexpr int32_t kTopSlot = 4;

@@ -37,7 +37,7 @@ class TLastBoss : public GameObject<TImageSprite> {
  protected:
   TLastBoss(TSprite* parent, const Profile& profile);
 
-  // The route of the shield (Stage -8), not the open route (Stage -7).
+  // The shield route of the final battle, not the open route.
   bool OnShield() const;
   virtual void ShieldAttack() {}
   virtual void OpenAttack() {}

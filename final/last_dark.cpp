@@ -26,8 +26,6 @@ constexpr double kRestY = 120;
 constexpr double kParkY = 20;
 constexpr double kCallY = 119;
 constexpr int32_t kParkedShipAboveBottom = 120;
-constexpr int8_t kShieldRoute = -8;
-constexpr int8_t kOpenRoute = -7;
 
 // The ship the dark may move: one that is there and not going down. An exploding ship is
 // left alone, so that it can neither be moved nor made hittable again.

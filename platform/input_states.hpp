@@ -23,6 +23,16 @@ constexpr InputState Button(int k) {
   return static_cast<InputState>(3 + k);
 }
 
+// The buttons the game reads, by what they do.
+constexpr InputState kFireButton = InputState::Button1;  // Z, Space; held: move slowly
+constexpr InputState kBombButton = Button(2);            // X, Enter
+constexpr InputState kQuitButton = Button(3);            // Esc
+constexpr InputState kPauseButton = Button(10);          // Tab
+// The state that the function key Fk (1..7) turns on: the stage select of the title.
+constexpr InputState FunctionKeyButton(int k) {
+  return Button(20 + k);
+}
+
 class InputStates {
  public:
   bool Has(InputState s) const { return bits_.test(static_cast<int>(s)); }

@@ -12,8 +12,6 @@
 namespace zephyrion {
 namespace {
 
-constexpr int8_t kBossFight = -1;  // Stage while a stage boss fights
-
 // True when progress lies strictly between the window's bounds.
 bool Inside(int32_t progress, int32_t above, int32_t below) {
   return progress > above && progress < below;

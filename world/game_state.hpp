@@ -8,6 +8,18 @@
 
 namespace zephyrion {
 
+// The values of Stage beyond the seven stages 0..6.
+constexpr int8_t kBossFight = -1;    // a stage boss fights: no waves, no triggers
+constexpr int8_t kOpenRoute = -7;    // the final battle in the open
+constexpr int8_t kShieldRoute = -8;  // the final battle behind the shield of six last bosses
+// Ships lost in a game from which its final battle takes the shield route.
+constexpr int8_t kShieldRouteMisses = 7;
+
+// Both routes of the final battle; no stage's waves or triggers run in it.
+constexpr bool InFinalBattle(int8_t stage) {
+  return stage < kBossFight;
+}
+
 struct GameState {
   double PlayerGunX = 0;  // where player shots appear; aimed at by enemies
   double PlayerGunY = 0;
@@ -29,7 +41,7 @@ struct GameState {
   int8_t MissCount = 0;
   int8_t LinkedAlive = 0;  // members of the current linked group still alive
   int8_t BgmTrack = 0;     // the track that loops: 0 none, 1 stage, 2 boss, 3 final battle
-  int8_t Stage = 0;        // 0..6; -1 in a boss fight; -7 or -8 in the final battle
+  int8_t Stage = 0;        // 0..6, or one of the values above
   int8_t BossStage = 0;
   int8_t StageBanner = 0;
   int8_t OddBossesLeft = 0;

@@ -62,7 +62,7 @@ void TPlayer::CountDownEffects() {
 
 void TPlayer::Steer(int32_t ms) {
   const InputStates& held = Input->States;
-  const bool slow = held.Has(InputState::Button1);
+  const bool slow = held.Has(kFireButton);
   const JoystickPosition joy = Input->Joystick;
   if (joy.x != 0 || joy.y != 0) {
     const double factor = slow ? 0.5 : 1.0;
@@ -97,7 +97,7 @@ void TPlayer::FadeIn() {
 void TPlayer::HandleBomb() {
   GameState& s = State();
   s.BombBlast = false;
-  BombHeld = Input->States.Has(Button(2));
+  BombHeld = Input->States.Has(kBombButton);
   if (BombHeld && !BombHeldBefore && s.BombReady) {
     s.BombBlast = true;
     s.BombReady = false;
@@ -106,7 +106,7 @@ void TPlayer::HandleBomb() {
 }
 
 void TPlayer::HandleFire() {
-  FireHeld = Input->States.Has(InputState::Button1);
+  FireHeld = Input->States.Has(kFireButton);
   if (FireHeld && !FireHeldBefore) {
     FireCounter = 0;
     Fire();

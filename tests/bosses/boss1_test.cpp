@@ -29,13 +29,13 @@ class SwarmTest : public BossTest {
 TEST_F(SwarmTest, NineSplitsAndTenKillsEndTheStageFightFor950Points) {
   Bring(25);
   ASSERT_EQ(All<TBoss1>().size(), 1u);
-  EXPECT_EQ(State().Stage, -1);
+  EXPECT_EQ(State().Stage, kBossFight);
   for (int hit = 1; hit <= 19; ++hit) {
     ShootACell();
     Tick();
     const size_t cells = hit <= 9 ? hit + 1 : 19 - hit;
     ASSERT_EQ(All<TBoss1>().size(), cells) << "after hit " << hit;
-    ASSERT_EQ(State().Stage, hit < 19 ? -1 : 1) << "after hit " << hit;
+    ASSERT_EQ(State().Stage, hit < 19 ? kBossFight : 1) << "after hit " << hit;
     if (hit == 1) {
       for (TBoss1* cell : All<TBoss1>()) {
         EXPECT_TRUE(cell->Y == 0 || cell->Y == State().ScreenHeight - cell->Height)
@@ -80,7 +80,7 @@ TEST_F(SwarmTest, TheFinalBattleSwarmSplitsFourTimesAtMostAndEndsNothing) {
     for (TBoss1* cell : All<TBoss1>())
       cell->Kill();
     Tick();
-    State().Stage = -7;
+    State().Stage = kOpenRoute;
     State().Boss1HitCount = c.hitsBefore;
     Spawn<TBoss1>(&Engine());
     for (int i = 0; i < c.shots; ++i) {
@@ -88,7 +88,7 @@ TEST_F(SwarmTest, TheFinalBattleSwarmSplitsFourTimesAtMostAndEndsNothing) {
       Tick();
     }
     EXPECT_EQ(All<TBoss1>().size(), c.cellsAfter);
-    EXPECT_EQ(State().Stage, -7);
+    EXPECT_EQ(State().Stage, kOpenRoute);
     EXPECT_EQ(State().BgmTrack, 1) << "the music stays";
   }
 }

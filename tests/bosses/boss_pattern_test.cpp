@@ -13,7 +13,7 @@ namespace {
 
 using testing::BossTest;
 
-constexpr int8_t kNoStageChange = -1;  // the fight goes on
+constexpr int8_t kNoStageChange = kBossFight;  // the fight goes on
 
 struct PatternBoss {
   const char* name;
@@ -89,7 +89,7 @@ TEST_P(PatternBossTest, FallEndsTheFightOrGoesOnWithIt) {
   Tick();
   ASSERT_TRUE(Gone());
   if (GetParam().stageAfter == kNoStageChange) {
-    EXPECT_EQ(State().Stage, -1);
+    EXPECT_EQ(State().Stage, kBossFight);
     EXPECT_EQ(State().BgmTrack, 2);
     EXPECT_NE(State().BossStage, 0);
     if (!GetParam().enters) {

@@ -117,7 +117,7 @@ TEST_F(BossShotTest, HeavyShotsDropFromTheSixthBossesCannons) {
 // In the hard route the sixth last boss fires through the final battle's root at the
 // origin; a later kind overwrites what an earlier one set.
 TEST_F(BossShotTest, TheHardRouteDropsShotsUnderTheSixthLastBoss) {
-  State().Stage = -8;
+  State().Stage = kShieldRoute;
   TSprite* lastBoss = PlainSprite(120, 40, 48, 48);
   Form().Boss6aRef = lastBoss;
   const TBossShot* fromRoot = Spawn<TBossShot>(PlainSprite(0, 0, 0, 0));

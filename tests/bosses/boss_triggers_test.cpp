@@ -84,7 +84,7 @@ TEST_P(WindowTest, StartsItsBossOrWaveOnlyStrictlyInside) {
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0]->Parent(), &Engine());
   const bool wave = std::string(w.starts) == "TEnemy06";
-  EXPECT_EQ(State().Stage, wave ? w.stage : -1) << "a wave leaves the stage alone";
+  EXPECT_EQ(State().Stage, wave ? w.stage : kBossFight) << "a wave leaves the stage alone";
   EXPECT_EQ(State().BgmTrack, wave ? 1 : 2);
   if (!wave) {
     EXPECT_EQ(Form().PlayerRef->SpawnTimer, 0);
@@ -135,7 +135,7 @@ TEST_F(TriggerTest, AGameStartedAtTheSecondStageMeetsItsBossAt72) {
   ASSERT_TRUE(Form().Boss2Ref);
   EXPECT_EQ(ticksAt70, 30) << "a whole wave interval on the bound";
   EXPECT_EQ(State().StageProgress, 80);
-  EXPECT_EQ(State().Stage, -1);
+  EXPECT_EQ(State().Stage, kBossFight);
 }
 
 }  // namespace

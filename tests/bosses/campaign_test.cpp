@@ -51,7 +51,7 @@ class CampaignTest : public testing::GameTest {
   // Fire held; low on the playfield, under the target.
   InputStates Autopilot(const Fight& fight) {
     InputStates held;
-    held.Set(InputState::Button1);
+    held.Set(kFireButton);
     held.Set(InputState::Down);
     const TPlayer* ship = Form().PlayerRef.get();
     const TSprite* target = Target(fight);
@@ -82,7 +82,7 @@ TEST_F(CampaignTest, FightsEveryBossToItsFallAndGoesOnToTheNextStage) {
     for (int tick = 0; tick < kMostTicks && State().Stage != fight.stageAfter; ++tick) {
       if (State().Lives < 1) SetField(Form(), "Lives", 2);
       Tick(1, Autopilot(fight));
-      if (State().Stage == -1) {
+      if (State().Stage == kBossFight) {
         ++fightTicks;
         ASSERT_EQ(State().BgmTrack, 2) << "the boss music plays throughout the fight";
       }

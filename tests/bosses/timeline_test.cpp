@@ -196,7 +196,7 @@ TEST_F(EndOfCycleTest, PodsFallOnTheirOwnAndOnlyThenComesThePortal) {
     EXPECT_TRUE(core);
     EXPECT_EQ(State().LinkedAlive, step.linkedAfter);
     EXPECT_EQ(State().Score, score);
-    EXPECT_EQ(State().Stage, -1);
+    EXPECT_EQ(State().Stage, kBossFight);
     AtTickBefore(core, 500);
     Tick();
     EXPECT_EQ(All<TEnemy06>().size(), step.portals);
@@ -247,7 +247,7 @@ TEST_P(HandOverTest, TheSecondPhaseTakesOverFromTheNextTick) {
   EXPECT_TRUE(All<TBossShot>().empty());
   EXPECT_TRUE(All<TEnemy13>().empty());
   EXPECT_EQ(State().Score, h.award);
-  EXPECT_EQ(State().Stage, -1);
+  EXPECT_EQ(State().Stage, kBossFight);
   EXPECT_EQ(State().BossStage, h.bossStage);
   EXPECT_EQ(State().BgmTrack, 2);
   EXPECT_EQ(second->Tick, 0) << "has not moved yet";

@@ -90,7 +90,7 @@ TEST_F(CornerFormationTest, TheBombDestroysTheFormationWithoutScore) {
     Runner(kind);
   Tick(60);
   ASSERT_EQ(All<TEnemy12s>().size(), 4u);
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_TRUE(All<TEnemy12>().empty());
   EXPECT_TRUE(All<TEnemy12s>().empty());
   EXPECT_EQ(State().LinkedAlive, 0);

@@ -110,7 +110,7 @@ TEST_F(PlayTest, TheBombDestroysBothRunnersForTwoHundredEach) {
   Form().Enemy09Ref = Spawn<TEnemy09>(&Engine());
   Form().Enemy10Ref = Spawn<TEnemy10>(&Engine());
   Tick(5);
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_TRUE(All<TEdgeRunner>().empty());
   EXPECT_EQ(State().Score, 400);
   EXPECT_EQ(State().LinkedAlive, 0);

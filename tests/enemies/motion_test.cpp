@@ -183,7 +183,7 @@ TEST_F(MotionTest, APortalStreamsASpiralForOneSecondAndOutlastsTheBomb) {
   EXPECT_NEAR(dart.Y - y, std::sin(dart.Angle) * 0.18 * 50, 1e-9);
 
   // The dart emitted in the bomb's own tick moves only from the next one, after the blast.
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_EQ(All<TEnemy07>().size(), 1u) << "the bomb takes the darts";
   ASSERT_TRUE(portal) << "but not the portal";
   while (portal && ticksOpen() < 600)

@@ -20,9 +20,6 @@ namespace zephyrion::testing {
 
 class FinalBattleTest : public GameTest {
  protected:
-  static constexpr int8_t kShieldRoute = -8;
-  static constexpr int8_t kOpenRoute = -7;
-
   // F7, then play on until the trigger starts the final battle with missCount ships lost.
   // The ship is kept out of harm: opaque, its fade-in over, but not hittable until the
   // dark lets it go.
@@ -31,7 +28,8 @@ class FinalBattleTest : public GameTest {
     State().MissCount = missCount;
     Ship()->Alpha = 255;
     Ship()->Collidable = false;
-    ASSERT_TRUE(TickUntil([&] { return State().Stage < -1; }, 600)) << "the trigger never fired";
+    ASSERT_TRUE(TickUntil([&] { return InFinalBattle(State().Stage); }, 600))
+        << "the trigger never fired";
   }
 
   // Quits the game: the title shows and the game is reset, ready for the next start.

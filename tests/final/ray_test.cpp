@@ -115,7 +115,7 @@ TEST_F(RayTest, ShotsBombsAndTheBottomEdgeRemoveRays) {
   SpriteRef<THazardRay> rays[3];
   for (int i = 0; i < 3; ++i)
     rays[i] = Fire(kRays[i].make, 200, 400);
-  Hold(Button(2));
+  Hold(kBombButton);
   for (const auto& ray : rays)
     EXPECT_FALSE(ray) << "the bomb removes every ray";
   SpriteRef<THazardRay> falling = Fire(kRays[0].make, 50, 400);

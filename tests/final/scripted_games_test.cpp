@@ -46,7 +46,7 @@ class ScriptedGameTest : public testing::FinalBattleTest {
       }
       if (ship->Y > row + 3) held.Set(reversed ? InputState::Down : InputState::Up);
       if (ship->Y < row - 3) held.Set(reversed ? InputState::Up : InputState::Down);
-      if (firing && Sim().Slots() % 2 == 0) held.Set(InputState::Button1);
+      if (firing && Sim().Slots() % 2 == 0) held.Set(kFireButton);
     }
     Tick(1, held);
   }

@@ -159,7 +159,7 @@ TEST_F(SetUpTest, ShotsAndBombsWearTheDarkDownToAClear) {
   ShotAt(dark.X + 10, dark.Y + 40);
   Tick();
   EXPECT_EQ(dark.HitPoints, 20);
-  Hold(Button(2));  // the ship's bomb
+  Hold(kBombButton);  // the ship's bomb
   EXPECT_TRUE(State().BombBlast);
   EXPECT_TRUE(State().Playing) << "HitPoints 0 is not below 0";
   EXPECT_EQ(dark.HitPoints, 0);

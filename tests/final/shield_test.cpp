@@ -156,7 +156,7 @@ TEST_F(ShieldTest, SlotsDecideWhoAttacks) {
 TEST_F(ShieldTest, ABombCostsEveryBossFiveAndTheCoveredDarkTwenty) {
   RaiseShield(true);
   Tick();
-  Hold(Button(2));
+  Hold(kBombButton);
   ASSERT_TRUE(State().BombBlast);
   for (int n = 1; n <= 6; ++n)
     EXPECT_EQ(Boss(n)->HitPoints, (n == 5 ? 30 : 25) - 5) << n;

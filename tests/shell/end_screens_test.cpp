@@ -26,19 +26,19 @@ class EndScreensTest : public testing::GameTest {
 
 TEST_F(EndScreensTest, GameOverHoldsSixHundredTicksWithFireHeld) {
   LoseLastShip();
-  Hold(InputState::Button1, 599);
+  Hold(kFireButton, 599);
   EXPECT_TRUE(State().Playing);
-  Hold(InputState::Button1);
+  Hold(kFireButton);
   EXPECT_FALSE(State().Playing);
   EXPECT_EQ(State().GameOverTimer, 0);
 }
 
 TEST_F(EndScreensTest, ReleasingFireCutsGameOverShortOnlyAfterTwoHundredTicks) {
   LoseLastShip();
-  Hold(InputState::Button1, 150);
+  Hold(kFireButton, 150);
   Tick();  // released in the 151st call: too early
   EXPECT_TRUE(State().Playing);
-  Hold(InputState::Button1, 60);
+  Hold(kFireButton, 60);
   Tick();  // released in the 212th call
   EXPECT_FALSE(State().Playing);
 }
@@ -67,7 +67,7 @@ TEST_F(EndScreensTest, EndingCountsTheWinOnceByItsKind) {
     Form().Ending(c.kind);  // a second call in the same tick counts nothing
     EXPECT_EQ(Form().ConquerorCount, c.conquerors) << int{c.kind};
     EXPECT_EQ(Form().PerfectCount, c.perfect) << int{c.kind};
-    Hold(InputState::Button1, 250);
+    Hold(kFireButton, 250);
     Tick();  // released: the clear screen ends
     Tick();
     EXPECT_FALSE(Form().ShowingClear());
@@ -78,7 +78,7 @@ TEST_F(EndScreensTest, EndingCountsTheWinOnceByItsKind) {
 TEST_F(EndScreensTest, AWonGameHoldsTheClearScreenOverTheFrozenBattle) {
   Start(7);
   Tick(3);
-  State().Stage = -8;
+  State().Stage = kShieldRoute;
   Form().ConquerorCount = 4;
   TPlayer* ship = Form().PlayerRef.get();
   Form().Ending(2);
@@ -115,7 +115,7 @@ TEST_F(EndScreensTest, TheClearTextCountsPerfectClearsOrConquerors) {
     Host().TakeEvents();
     Tick();
     EXPECT_TRUE(HasText(Host().TakeEvents(), c.text, 80, 240)) << c.text;
-    Hold(InputState::Button1, 250);
+    Hold(kFireButton, 250);
     Tick(2);  // released: the clear screen ends and the title returns
   }
 }

@@ -22,7 +22,7 @@ class MusicTest : public testing::GameTest {
     return Host().TakeEvents();
   }
   void EndGameWithEsc() {
-    Hold(Button(3));
+    Hold(kQuitButton);
     Tick(2);
     ASSERT_FALSE(State().Playing);
   }
@@ -81,7 +81,7 @@ TEST_F(MusicTest, ATrackThatEndsOnTheTitleStaysSilent) {
 
 TEST_F(MusicTest, MusicPlaysOnWhileTheGameIsPaused) {
   Start(1);
-  Hold(Button(10));
+  Hold(kPauseButton);
   Tick();  // the pause takes effect
   ASSERT_FALSE(Form().DXTimer.Enabled());
   const auto events = PlayThrough(Form().BGM1);

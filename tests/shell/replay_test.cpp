@@ -36,8 +36,8 @@ class ReplayTest : public ::testing::Test {
       if (slot % 7 == 0) input.held = InputStates::FromBits(random() & 0x3F);  // moves, fire, bomb
       if (slot == 3) input.held = InputStates::FromBits(1 << 4);
       if (slot == 5) input.held = {};
-      if (slot == 400) input.held.Set(Button(10));  // pause for one slot's input
-      if (slot == 401) input.held.Set(Button(10), false);
+      if (slot == 400) input.held.Set(kPauseButton);  // pause for one slot's input
+      if (slot == 401) input.held.Set(kPauseButton, false);
       if (slot == 450) sim.Host().Click();
       if (slot == 500) sim.Host().SetFocus(false);
       if (slot == 520) sim.Host().SetFocus(true);
@@ -76,7 +76,7 @@ TEST_F(ReplayTest, APlaybackThatDiffersIsReportedAtTheNextChecksum) {
   int ticks = 0;
   for (ReplayEvent& e : replay.events) {
     if (e.kind == ReplayEvent::Kind::Tick && ++ticks == 100) {
-      e.states.Set(Button(3));  // Esc in one tick of the game: it ends
+      e.states.Set(kQuitButton);  // Esc in one tick of the game: it ends
       break;
     }
   }
@@ -121,7 +121,7 @@ TEST(ReplayFile, MalformedFilesAreRejected) {
   EXPECT_EQ(replay.seed, 9u);
   EXPECT_EQ(replay.build, "x");
   ASSERT_EQ(replay.events.size(), 3u);
-  EXPECT_TRUE(replay.events[2].states.Has(Button(1)));
+  EXPECT_TRUE(replay.events[2].states.Has(kFireButton));
   for (size_t cut = 0; cut < good.size(); ++cut) {
     if (cut == 21 || cut == 22 || cut == 24) continue;  // ends between two records
     EXPECT_THROW(ParseReplay(std::span(good.data(), cut)), ReplayError) << cut;

@@ -22,7 +22,7 @@ class TickTest : public testing::GameTest {};
 
 TEST_F(TickTest, TabPausesAfterMovingThatTickAndAClickResumes) {
   Start(1);
-  Hold(Button(10));
+  Hold(kPauseButton);
   TPlayer* ship = Form().PlayerRef.get();
   Host().TakeEvents();
   Tick();  // the pausing tick still moves the game and shows "PAUSE" over its picture
@@ -39,7 +39,7 @@ TEST_F(TickTest, TabPausesAfterMovingThatTickAndAClickResumes) {
 
 TEST_F(TickTest, TabStillHeldAtTheResumePausesAgain) {
   Start(1);
-  Hold(Button(10), 2);  // the second tick pauses; its input still holds Tab
+  Hold(kPauseButton, 2);  // the second tick pauses; its input still holds Tab
   Host().Click();
   Tick();
   EXPECT_FALSE(Form().DXTimer.Enabled());
@@ -58,7 +58,7 @@ TEST_F(TickTest, FocusLossStopsTicksAndAPauseOutlastsIt) {
   EXPECT_FALSE(Sim().Step());
   Host().SetFocus(true);
   EXPECT_TRUE(Sim().Step());
-  Hold(Button(10));
+  Hold(kPauseButton);
   Tick();
   Host().SetFocus(false);
   Host().SetFocus(true);

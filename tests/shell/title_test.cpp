@@ -37,7 +37,7 @@ TEST_F(TitleTest, TheFirstTickShowsTheTitleAndResetsTheGame) {
 
 TEST_F(TitleTest, FireStartsAGameOnItsReleaseNotItsPress) {
   Tick();
-  Hold(InputState::Button1, 30);
+  Hold(kFireButton, 30);
   EXPECT_FALSE(State().Playing);
   Host().TakeEvents();
   Tick();
@@ -63,10 +63,10 @@ TEST_F(TitleTest, EachStageSelectKeyStartsAtItsPoint) {
        {Row{1, 1, 30, true}, Row{2, 2, 80, true}, Row{3, 3, 160, true}, Row{4, 4, 205, true},
         Row{5, 5, 245, true}, Row{6, 6, 310, true}, Row{7, 6, 373, false}}) {
     if (State().Playing) {
-      Hold(Button(3));  // Esc, acted on when the tick after its release sees it
+      Hold(kQuitButton);  // Esc, acted on when the tick after its release sees it
       Tick(2);
     }
-    Hold(Button(20 + row.key));
+    Hold(FunctionKeyButton(row.key));
     EXPECT_TRUE(State().Playing) << "F" << row.key;
     EXPECT_EQ(State().Stage, row.stage) << "F" << row.key;
     EXPECT_EQ(State().StageProgress, row.progress) << "F" << row.key;
@@ -77,8 +77,8 @@ TEST_F(TitleTest, EachStageSelectKeyStartsAtItsPoint) {
 TEST_F(TitleTest, TwoStageSelectKeysStartOneGame) {
   Tick();
   InputStates both;
-  both.Set(Button(21));
-  both.Set(Button(27));
+  both.Set(FunctionKeyButton(1));
+  both.Set(FunctionKeyButton(7));
   Tick(1, both);
   EXPECT_EQ(Form().ChallengerCount, 1);
   EXPECT_EQ(All<TPlayer>().size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(TitleTest, TwoStageSelectKeysStartOneGame) {
 
 TEST_F(TitleTest, EscOnTheTitleClosesTheProgram) {
   Tick();
-  Hold(Button(3));
+  Hold(kQuitButton);
   EXPECT_TRUE(Sim().Closed());
   EXPECT_EQ(Count(Host().TakeEvents(), Kind::Close), 1);
 }
@@ -97,7 +97,7 @@ TEST_F(TitleTest, ReleasingEscEndsTheGameInTheNextTick) {
   Start(1);
   Tick(10);
   State().Score = 1234;
-  Hold(Button(3), 2);
+  Hold(kQuitButton, 2);
   Tick();  // reads the release; the pause and Esc tests see input one tick old
   EXPECT_TRUE(State().Playing);
   Host().TakeEvents();
@@ -117,10 +117,11 @@ TEST_F(TitleTest, AStartKeyHeldWhenAGameEndsStartsAFreshGame) {
   Tick(40);
   State().Score = 500;
   InputStates escAndF1;
-  escAndF1.Set(Button(3));
-  escAndF1.Set(Button(21));
+  escAndF1.Set(kQuitButton);
+  escAndF1.Set(FunctionKeyButton(1));
   Tick(1, escAndF1);
-  Hold(Button(21), 2);  // Esc released with F1 still held: the game ends, a new one starts
+  Hold(FunctionKeyButton(1),
+       2);  // Esc released with F1 still held: the game ends, a new one starts
   EXPECT_TRUE(State().Playing);
   EXPECT_EQ(State().Score, 0);
   EXPECT_EQ(All<TPlayer>().size(), 1u);
@@ -149,8 +150,8 @@ TEST_F(TitleTest, TheHeadsUpDisplayNamesTheStage) {
     const char* text;
     int x;
   };
-  for (const Case& c : {Case{0, "STAGE1", 320}, Case{-1, "BOSS", 340}, Case{-7, "最終決戦", 320},
-                        Case{-8, "最終決戦", 320}}) {
+  for (const Case& c : {Case{0, "STAGE1", 320}, Case{kBossFight, "BOSS", 340},
+                        Case{kOpenRoute, "最終決戦", 320}, Case{kShieldRoute, "最終決戦", 320}}) {
     State().Stage = static_cast<int8_t>(c.stage);
     Host().TakeEvents();
     Tick();

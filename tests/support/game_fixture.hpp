@@ -53,10 +53,10 @@ class GameTest : public ::testing::Test {
   void Start(int stageKey = 0) {
     Tick();
     if (stageKey == 0) {
-      Hold(InputState::Button1);
+      Hold(kFireButton);
       Tick();
     } else {
-      Hold(Button(20 + stageKey));
+      Hold(FunctionKeyButton(stageKey));
     }
   }
 

@@ -24,8 +24,8 @@ class RestlessPlayer {
       for (InputState direction : kDirections) {
         if (Uniform(0, 2) == 0) held_.Set(direction);
       }
-      held_.Set(InputState::Button1, Uniform(0, 4) != 0);
-      held_.Set(Button(2), Uniform(0, 10) == 0);
+      held_.Set(kFireButton, Uniform(0, 4) != 0);
+      held_.Set(kBombButton, Uniform(0, 10) == 0);
     }
     return held_;
   }
@@ -48,7 +48,7 @@ TEST_F(LongRunTest, GamesFromEveryStageSelectRunTwentyThousandTicksWithoutAnErro
   for (int64_t tick = 0; tick < kTicks; ++tick) {
     if (!State().Playing) {
       InputStates select;
-      select.Set(Button(21 + nextKey));
+      select.Set(FunctionKeyButton(1 + nextKey));
       Tick(1, select);
       ++gamesByKey[nextKey];
       nextKey = (nextKey + 1) % 6;

@@ -54,7 +54,7 @@ TEST_F(PlayerShotTest, AShotFiredAtTheTopEdgeIsRemovedAtOnce) {
   Start();
   Ship().Y = 0;
   Tick();  // the ship hugs the top edge and publishes its gun point there
-  Hold(InputState::Button1);
+  Hold(kFireButton);
   const auto shots = All<TPlayerShot>();
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0]->Y, -shots[0]->Height) << "it starts above the playfield";

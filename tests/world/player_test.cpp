@@ -29,7 +29,7 @@ TEST_P(FireCadenceTest, ShotsComeAtThePressAndEveryThirteenTicksHeld) {
   std::vector<int> shotTicks;
   for (int tick = 0; tick < static_cast<int>(c.input.size()); ++tick) {
     InputStates held;
-    held.Set(InputState::Button1, c.input[tick] == '#');
+    held.Set(kFireButton, c.input[tick] == '#');
     Tick(1, held);
     for (TPlayerShot* shot : All<TPlayerShot>()) {
       if (seen.insert(shot->Id()).second) shotTicks.push_back(tick);
@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, BombNeedsAFreshPressAndEachShipBringsOne) {
   Start();
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_TRUE(State().BombBlast);
   EXPECT_FALSE(State().BombReady);
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_FALSE(State().BombBlast) << "held on, the bomb does not go off again";
   Tick();
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_FALSE(State().BombBlast) << "one bomb per ship";
 
   // The ship is destroyed while the bomb key stays held; the new ship, whose key was
@@ -64,14 +64,14 @@ TEST_F(PlayerTest, BombNeedsAFreshPressAndEachShipBringsOne) {
   SpawnAt<TEnemy03>(Ship().X, Ship().Y);
   TPlayer* first = &Ship();
   for (int i = 0; i < 60 && Form().PlayerRef.get() == first; ++i) {
-    Hold(Button(2));
+    Hold(kBombButton);
     EXPECT_FALSE(State().BombBlast);
   }
   ASSERT_NE(Form().PlayerRef.get(), first) << "the explosion ended with a new ship";
   EXPECT_EQ(State().Lives, 2);
   EXPECT_EQ(State().MissCount, 1);
   EXPECT_TRUE(State().BombReady);
-  Hold(Button(2));
+  Hold(kBombButton);
   EXPECT_TRUE(State().BombBlast);
   EXPECT_FALSE(State().BombReady);
 }

@@ -171,7 +171,7 @@ TEST_F(StageScriptTest, PastTheMarkOnlyMinesComeWhileThePairLives) {
 
 TEST_F(StageScriptTest, NothingIsSpawnedDuringABossFight) {
   StartSafely(1);
-  State().Stage = -1;
+  State().Stage = kBossFight;
   const uint64_t before = NewestId();
   const int32_t progress = State().StageProgress;
   Tick(5 * kWave);
@@ -215,7 +215,7 @@ TEST_P(FinalBattleTriggerTest, FiresStrictlyInsideItsWindow) {
     EXPECT_EQ(State().StageProgress, 375);
     EXPECT_EQ(Ship().SpawnTimer, 0);
     EXPECT_EQ(State().BossStage, 7);
-    EXPECT_EQ(State().Stage, -7) << "no ship lost: the long route";
+    EXPECT_EQ(State().Stage, kOpenRoute) << "no ship lost: the long route";
   } else {
     EXPECT_EQ(State().StageProgress, c.progress);
     EXPECT_EQ(State().Stage, 6);
@@ -232,7 +232,7 @@ TEST_F(StageScriptTest, TheLastStageSelectReachesTheFinalBattleWithItsFirstWave)
   StartSafely(7);
   ASSERT_EQ(State().StageProgress, 373);
   Tick(kWave);
-  EXPECT_LT(State().Stage, -1);
+  EXPECT_TRUE(InFinalBattle(State().Stage));
   EXPECT_EQ(State().StageProgress, 375) << "the mine and the pair lifted it to 376";
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 constexpr int32_t kFortressWindow = 240;  // StageProgress that brings in the fifth boss
 constexpr int32_t kBusyProgress = 350;
-constexpr int8_t kOpenRouteMisses = 6;
-constexpr int8_t kShieldRouteMisses = 7;
+constexpr int8_t kOpenRouteMisses = kShieldRouteMisses - 1;  // the most that keep it open
 constexpr int kSetUpLimit = 5000;  // ticks any scene may take to come about
 // The last core's winds: one every 20 ticks; 1200 ticks in, the first turn has shrunk
 // the youngest of them away while new ones grow, and the second star shower falls.
@@ -52,7 +51,7 @@ class Player {
   void Start(int stageKey) {
     Tick();
     InputStates key;
-    key.Set(stageKey == 0 ? InputState::Button1 : Button(20 + stageKey));
+    key.Set(stageKey == 0 ? kFireButton : FunctionKeyButton(stageKey));
     Tick(1, key);
     if (stageKey == 0) Tick();
     if (!State().Playing) throw std::runtime_error("no game started");
@@ -99,7 +98,7 @@ class Player {
 
 InputStates Fire() {
   InputStates held;
-  held.Set(InputState::Button1);
+  held.Set(kFireButton);
   return held;
 }
 
@@ -130,7 +129,7 @@ Scene FortressVolleys(Player& p) {
 void ReachFinalBattle(Player& p, int8_t missCount) {
   p.Start(7);
   p.State().MissCount = missCount;
-  p.PlayUntil([&] { return p.State().Stage < -1; }, "the final battle");
+  p.PlayUntil([&] { return InFinalBattle(p.State().Stage); }, "the final battle");
 }
 
 // The open route's last core with its winds, a star shower and the tower turning.

@@ -49,7 +49,7 @@ MonkeyMove Monkey::Next(bool playing, bool paused) {
     if (escLeft_ == 0) escLeft_ = Uniform(kShortestGame, kLongestGame);
     if (--escLeft_ == 0) {
       held_ = {};
-      held_.Set(Button(3));
+      held_.Set(kQuitButton);
       holdLeft_ = kEscSlots;
       escLeft_ = kEscAgain;
     }
@@ -57,7 +57,7 @@ MonkeyMove Monkey::Next(bool playing, bool paused) {
   // Holds run out while paused too, so that a held Tab does not pause again and again.
   if (--holdLeft_ < 0) NewHold();
   move.input = {held_, joystick_, NextLag()};
-  if (!playing) move.input.held.Set(Button(3), false);  // Esc on the title ends the program
+  if (!playing) move.input.held.Set(kQuitButton, false);  // Esc on the title ends the program
   return move;
 }
 
@@ -68,9 +68,9 @@ void Monkey::NewHold() {
        {InputState::Up, InputState::Down, InputState::Left, InputState::Right}) {
     held_.Set(direction, Uniform(0, 2) == 0);
   }
-  held_.Set(InputState::Button1, Chance(kFirePerHold));
-  held_.Set(Button(2), Chance(kBombPerHold));
-  held_.Set(Button(10), Chance(kPausePerHold));
+  held_.Set(kFireButton, Chance(kFirePerHold));
+  held_.Set(kBombButton, Chance(kBombPerHold));
+  held_.Set(kPauseButton, Chance(kPausePerHold));
   if (Chance(kOtherKeyPerHold)) {
     held_.Set(Button(kIdleButtons[Uniform(0, static_cast<int>(kIdleButtons.size()) - 1)]));
   }
@@ -100,7 +100,7 @@ MonkeyMove Monkey::StartGame() {
   MonkeyMove move;
   InputStates& held = move.input.held;
   const int step = startStep_++;
-  if (step == 1) held.Set(startKey_ == 0 ? InputState::Button1 : Button(20 + startKey_));
+  if (step == 1) held.Set(startKey_ == 0 ? kFireButton : FunctionKeyButton(startKey_));
   if (step >= 2) startStep_ = 0;
   move.input.lag = NextLag();
   held_ = {};

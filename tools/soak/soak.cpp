@@ -16,10 +16,6 @@
 namespace zephyrion::soak {
 namespace {
 
-constexpr int8_t kShieldRoute = -8;
-constexpr int8_t kOpenRoute = -7;
-// More than six ships lost takes the shield route; none lost keeps the open one.
-constexpr int8_t kShieldRouteMisses = 7;
 // One game in this many is played without topping up the ships, so that games also end
 // by the game-over countdown.
 constexpr int kMortalGameOneIn = 8;
@@ -50,7 +46,7 @@ void CheckTree(const TSprite& parent, TreeCheck& check) {
 
 // What is out of range in the game state, or nothing.
 std::string StateProblem(const GameState& s) {
-  const bool stageKnown = (s.Stage >= 0 && s.Stage <= 6) || s.Stage == -1 ||
+  const bool stageKnown = (s.Stage >= 0 && s.Stage <= 6) || s.Stage == kBossFight ||
                           s.Stage == kOpenRoute || s.Stage == kShieldRoute;
   if (!stageKnown) return "Stage is " + std::to_string(s.Stage);
   if (s.Lives < -1) return "Lives is " + std::to_string(s.Lives);
@@ -125,7 +121,7 @@ class Soak {
     if (!wasPlaying && State().Playing) BeginGame();
     WatchGame();
     if (sim_->Closed() && report_.failure.empty()) {
-      if (!move.input.held.Has(Button(3))) Fail("the program ended by itself");
+      if (!move.input.held.Has(kQuitButton)) Fail("the program ended by itself");
       ++report_.restarts;  // Esc was held as a game ended: the title closed the program
       Open();
     }
@@ -145,13 +141,13 @@ class Soak {
   // Before a slot of a running game: keeps the route and the ship stock as planned.
   void SteerGame() {
     GameState& s = State();
-    if (plan_.route == kOpenRoute && s.Stage >= -1) s.MissCount = 0;
+    if (plan_.route == kOpenRoute && !InFinalBattle(s.Stage)) s.MissCount = 0;
     if (!plan_.mortal && (s.Lives == 0 || s.Lives == 1)) s.Lives = 3;
   }
 
   void WatchGame() {
     const GameState& s = State();
-    if (!plan_.reachedFinal && s.Stage < -1) {
+    if (!plan_.reachedFinal && InFinalBattle(s.Stage)) {
       plan_.reachedFinal = true;
       ++(s.Stage == kShieldRoute ? report_.shieldRoutes : report_.openRoutes);
     }

@@ -25,8 +25,8 @@ struct SoakReport {
   int64_t slots = 0;
   int games = 0;
   int restarts = 0;      // the program ended by Esc on the title and was started again
-  int shieldRoutes = 0;  // final battles on Stage -8
-  int openRoutes = 0;    // final battles on Stage -7
+  int shieldRoutes = 0;  // final battles on the shield route
+  int openRoutes = 0;    // final battles on the open route
   int clears = 0;
   int gameOvers = 0;
   int maxSprites = 0;

@@ -26,7 +26,7 @@ Player::Player(const std::filesystem::path& dataDir, uint32_t seed)
 void Player::Start(int stageKey) {
   sim_->Step();
   InputStates key;
-  key.Set(stageKey == 0 ? InputState::Button1 : Button(20 + stageKey));
+  key.Set(stageKey == 0 ? kFireButton : FunctionKeyButton(stageKey));
   sim_->Step({.held = key});
   if (stageKey == 0) sim_->Step();
   if (!State().Playing) throw std::runtime_error("no game started");
@@ -54,7 +54,7 @@ InputStates Player::Steering() {
     targetY_ = kPatrolRow;
     fire_ = true;
   }
-  if (fire_) held.Set(InputState::Button1);
+  if (fire_) held.Set(kFireButton);
   const double cx = ship->X + ship->Width / 2.0, cy = ship->Y + ship->Height / 2.0;
   if (targetX_ && *targetX_ < cx - kCloseEnough) held.Set(InputState::Left);
   if (targetX_ && *targetX_ > cx + kCloseEnough) held.Set(InputState::Right);

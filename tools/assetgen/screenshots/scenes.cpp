@@ -27,9 +27,8 @@ namespace zephyrion::screenshots {
 namespace {
 
 constexpr uint32_t kSeed = 1;
-constexpr int kBannerTicks = 150;   // the stage banner has faded
-constexpr int8_t kShieldRoute = 7;  // ships lost: more than six raise the shield
-constexpr int8_t kOpenRoute = 0;
+constexpr int kBannerTicks = 150;  // the stage banner has faded
+constexpr int8_t kNoShipLost = 0;  // the final battle takes the open route
 
 // StageProgress inside each boss's trigger window, as the stage script counts it.
 constexpr int32_t kBossWindow[6] = {25, 75, 157, 200, 240, 305};
@@ -80,11 +79,11 @@ void ReachFinalBattle(Player& p, int8_t missCount) {
   p.Start(7);
   p.State().MissCount = missCount;
   p.FlyTo(196, 400, false);
-  p.PlayUntil([&] { return p.State().Stage < -1; }, "the final battle");
+  p.PlayUntil([&] { return InFinalBattle(p.State().Stage); }, "the final battle");
 }
 
 void ReachOpenField(Player& p) {
-  ReachFinalBattle(p, kOpenRoute);
+  ReachFinalBattle(p, kNoShipLost);
   p.PlayUntil([&] { return p.State().LastIHit; }, "the core phase");
 }
 
@@ -203,7 +202,7 @@ void Bosses(const SceneRun& run) {
 
 void ShieldRoute(const SceneRun& run) {
   Player p(run.dataDir, kSeed);
-  ReachFinalBattle(p, kShieldRoute);
+  ReachFinalBattle(p, kShieldRouteMisses);
   p.PlayUntil([&] { return p.One<TLastDark>() != nullptr && p.One<TLastDark>()->Y >= 40; },
               "the dark's descent");
   p.Save(Png(run, "final-shield-descent"));
@@ -233,7 +232,7 @@ void ShieldRoute(const SceneRun& run) {
 
 void OpenRoute(const SceneRun& run) {
   Player p(run.dataDir, kSeed);
-  ReachFinalBattle(p, kOpenRoute);
+  ReachFinalBattle(p, kNoShipLost);
   p.PlayUntil([&] { return p.One<TLastI>() != nullptr && p.One<TLastI>()->Y <= 212; },
               "the rising figure");
   p.Save(Png(run, "final-open-rising"));
