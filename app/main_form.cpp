@@ -249,7 +249,7 @@ void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromSta
     s.StageProgress = progress;
   }
   PlayerRef = Spawn<TPlayer>(&DXSpriteEngine);
-  if (banner) s.StageBanner = 127;
+  if (banner) s.StageBanner = kBannerTicks;
 }
 
 void TForm1::titleset() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/fight_end.hpp"
 #include "enemies/playfield.hpp"
 #include "world/player_shot.hpp"
 
@@ -12,8 +13,8 @@ constexpr int32_t kSplitLimit = 9;       // hits that split a cell in a stage fi
 constexpr int32_t kFinalSplitLimit = 4;  // ... and in the final battle
 constexpr int32_t kLastHit = 19;         // takes the last cell of a stage fight
 constexpr int32_t kHitScore = 50;
-constexpr int8_t kNextStage = 1;
-constexpr int8_t kBannerTicks = 127;
+constexpr FightEnd kFightEnd = {.NextStage = 1};
+constexpr int32_t kFallAward = 0;  // its points come hit by hit
 
 }  // namespace
 
@@ -60,15 +61,7 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   }
   Kill();
   game.DXSound.PlaySound(game.DXWaveList.SoundAt(0));
-  if (s.Stage != kOpenRoute && s.Boss1HitCount == kLastHit) EndFight();
-}
-
-void TBoss1::EndFight() {
-  GameState& s = State();
-  s.Stage = kNextStage;
-  s.StageBanner = kBannerTicks;
-  Game().BGMSet(true);
-  Game().UP();
+  if (s.Stage != kOpenRoute && s.Boss1HitCount == kLastHit) EndFight(game, kFallAward, kFightEnd);
 }
 
 }  // namespace zephyrion

@@ -20,9 +20,6 @@ class TBoss1 : public GameObject<TImageSprite> {
 
   int32_t VDir = 1;  // +1 down, -1 up
   float VX = 0;      // speed factor, positive to the right
-
- private:
-  void EndFight();
 };
 
 }  // namespace zephyrion

@@ -6,11 +6,8 @@
 namespace zephyrion {
 namespace {
 
-constexpr int32_t kHitPoints = 100;
-constexpr int32_t kBombDamage = 25;  // per tick of a bomb
-constexpr int32_t kAward = 1000;
-constexpr int8_t kNextStage = 2;
-constexpr int8_t kBannerTicks = 127;
+constexpr TBossPattern::Profile kProfile = {
+    .HitPoints = 100, .BombDamage = 25, .Award = 1000, .End = {.NextStage = 2}};
 constexpr int32_t kRowTick = 150;  // the row of eight pairs
 constexpr int32_t kCycle = 151;
 constexpr double kRowSpacing = 48;
@@ -18,7 +15,7 @@ constexpr double kInnerBayInset = 100;  // the bays 100 px in from either side
 
 }  // namespace
 
-TBoss2::TBoss2(TSprite* parent) : TBossPattern(parent, kHitPoints, kBombDamage) {
+TBoss2::TBoss2(TSprite* parent) : TBossPattern(parent, kProfile) {
   UseImage(*this, Game().DXImageList3.ImageAt(1));
   EnterFromAbove();
 }
@@ -47,16 +44,6 @@ void TBoss2::DropPair(double x) {
   State().SpawnParam = x;
   Spawn<TEnemy03>(this);
   Spawn<TEnemy04>(this);
-}
-
-void TBoss2::Die() {
-  GameState& s = State();
-  Kill();
-  s.Stage = kNextStage;
-  s.Score += kAward;
-  s.StageBanner = kBannerTicks;
-  Game().BGMSet(true);
-  Game().UP();
 }
 
 }  // namespace zephyrion

@@ -13,7 +13,6 @@ class TBoss2 : public TBossPattern {
 
  protected:
   void Attack() override;
-  void Die() override;
 
  private:
   void DropPair(double x);

@@ -6,12 +6,11 @@
 namespace zephyrion {
 namespace {
 
-constexpr int32_t kHitPoints = 100;
-constexpr int32_t kBombDamage = 25;  // per tick of a bomb
-constexpr int32_t kAward = 2000;
-constexpr int8_t kBossStage = 1;  // darts line up under their boss while it fights
-constexpr int8_t kNextStage = 3;
-constexpr int8_t kBannerTicks = 127;
+constexpr TBossPattern::Profile kProfile = {.HitPoints = 100,
+                                            .BombDamage = 25,
+                                            .Award = 2000,
+                                            .End = {.NextStage = 3, .ClearsBossStage = true}};
+constexpr int8_t kBossStage = 1;    // darts line up under their boss while it fights
 constexpr int32_t kRowEvery = 100;  // ticks
 constexpr int32_t kCycle = 500;
 constexpr int kRowLength = 12;
@@ -19,7 +18,7 @@ constexpr double kBaySpacing = 33;
 
 }  // namespace
 
-TBoss3::TBoss3(TSprite* parent) : TBossPattern(parent, kHitPoints, kBombDamage) {
+TBoss3::TBoss3(TSprite* parent) : TBossPattern(parent, kProfile) {
   UseImage(*this, Game().DXImageList3.ImageAt(2));
   EnterFromAbove();
   State().BossStage = kBossStage;
@@ -37,17 +36,6 @@ void TBoss3::Attack() {
     Tick = 0;
     Spawn<TEnemy06>(this);
   }
-}
-
-void TBoss3::Die() {
-  GameState& s = State();
-  Kill();
-  s.Stage = kNextStage;
-  s.BossStage = 0;
-  s.Score += kAward;
-  s.StageBanner = kBannerTicks;
-  Game().BGMSet(true);
-  Game().UP();
 }
 
 }  // namespace zephyrion

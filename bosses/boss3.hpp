@@ -13,7 +13,6 @@ class TBoss3 : public TBossPattern {
 
  protected:
   void Attack() override;
-  void Die() override;
 };
 
 }  // namespace zephyrion

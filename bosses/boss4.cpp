@@ -7,19 +7,18 @@
 namespace zephyrion {
 namespace {
 
-constexpr int32_t kCoreHitPoints = 70;
-constexpr int32_t kCoreBombDamage = 20;  // per tick of a bomb
-constexpr int32_t kCoreAward = 2500;
+// Pods still alive go with the core, without their award.
+constexpr TBossPattern::Profile kCoreProfile = {
+    .HitPoints = 70,
+    .BombDamage = 20,
+    .Award = 2500,
+    .End = {.NextStage = 4, .ClearsBossStage = true, .ClearsLinkedAlive = true}};
 constexpr int8_t kBossStage = 2;
-constexpr int8_t kNextStage = 4;
-constexpr int8_t kBannerTicks = 127;
 constexpr int32_t kEscortsEvery = 150;  // ticks
 constexpr int kEscorts = 4;
 constexpr int32_t kCoreCycle = 500;
 
-constexpr int32_t kPodHitPoints = 30;
-constexpr int32_t kPodBombDamage = 10;
-constexpr int32_t kPodAward = 750;
+constexpr TBossPattern::Profile kPodProfile = {.HitPoints = 30, .BombDamage = 10, .Award = 750};
 constexpr int8_t kPods = 2;
 constexpr int32_t kDronesEvery = 100;  // at tick 50 of every hundred
 constexpr int32_t kDronesAt = 50;
@@ -28,7 +27,7 @@ constexpr int32_t kPodCycle = 500;
 
 }  // namespace
 
-TBoss4::TBoss4(TSprite* parent) : TBossPattern(parent, kCoreHitPoints, kCoreBombDamage) {
+TBoss4::TBoss4(TSprite* parent) : TBossPattern(parent, kCoreProfile) {
   UseImage(*this, Game().DXImageList3.ImageAt(3));
   EnterFromAbove();
   State().BossStage = kBossStage;
@@ -47,20 +46,7 @@ void TBoss4::Attack() {
   }
 }
 
-// Pods still alive go with it, without their award.
-void TBoss4::Die() {
-  GameState& s = State();
-  Kill();
-  s.Stage = kNextStage;
-  s.BossStage = 0;
-  s.Score += kCoreAward;
-  s.StageBanner = kBannerTicks;
-  s.LinkedAlive = 0;
-  Game().BGMSet(true);
-  Game().UP();
-}
-
-TBoss4Pod::TBoss4Pod(TSprite* parent) : TBossPattern(parent, kPodHitPoints, kPodBombDamage) {}
+TBoss4Pod::TBoss4Pod(TSprite* parent) : TBossPattern(parent, kPodProfile) {}
 
 // The drones are the pod's children (Boss4LRef or Boss4RRef names it).
 void TBoss4Pod::Attack() {
@@ -75,7 +61,7 @@ void TBoss4Pod::Attack() {
 void TBoss4Pod::Die() {
   --State().LinkedAlive;
   Kill();
-  State().Score += kPodAward;
+  State().Score += Award();
 }
 
 TBoss4L::TBoss4L(TSprite* parent) : TBoss4Pod(parent) {

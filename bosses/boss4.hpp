@@ -15,7 +15,6 @@ class TBoss4 : public TBossPattern {
 
  protected:
   void Attack() override;
-  void Die() override;
 };
 
 // A side pod: a child of the core, counted in LinkedAlive. It has no entrance of its

@@ -12,19 +12,21 @@
 namespace zephyrion {
 namespace {
 
-constexpr int32_t kFortressHitPoints = 80;
-constexpr int32_t kFortressBombDamage = 25;  // per tick of a bomb
-constexpr int32_t kFortressAward = 1000;
+constexpr TBossPattern::Profile kFortressProfile = {
+    .HitPoints = 80, .BombDamage = 25, .Award = 1000};
 constexpr int8_t kBossStage = 3;      // through both phases
 constexpr int32_t kVolleyEvery = 75;  // ticks
 constexpr int kMuzzles = 4;
 constexpr int32_t kFortressCycle = 1200;
 
-constexpr int32_t kEyeHitPoints = 40;
-constexpr int32_t kEyeBombDamage = 15;
-constexpr int32_t kEyeAward = 2500;
-constexpr int8_t kNextStage = 5;
-constexpr int8_t kBannerTicks = 127;
+constexpr TBossPattern::Profile kEyeProfile = {.HitPoints = 40,
+                                               .BombDamage = 15,
+                                               .Award = 2500,
+                                               .End = {.NextStage = 5,
+                                                       .ClearsBossStage = true,
+                                                       .ClearsLinkedAlive = true,
+                                                       .AwardFirst = true,
+                                                       .BannerAfterMusic = true}};
 constexpr double kSwingMiddle = 50;  // px; it swings between 0 and 100
 constexpr double kSwingStep = 0.1;   // radians per tick
 constexpr float kCrossingSpeed = 2;
@@ -33,7 +35,7 @@ constexpr int32_t kEyeCycle = 500;
 
 }  // namespace
 
-TBoss5a::TBoss5a(TSprite* parent) : TBossPattern(parent, kFortressHitPoints, kFortressBombDamage) {
+TBoss5a::TBoss5a(TSprite* parent) : TBossPattern(parent, kFortressProfile) {
   UseImage(*this, Game().DXImageList3.ImageAt(6));
   EnterFromAbove();
   State().BossStage = kBossStage;
@@ -57,12 +59,10 @@ void TBoss5a::Attack() {
 // The eye takes over; it is appended to the playfield's sprites, so it first moves in
 // the next tick. The fortress's shots in flight go with the fortress.
 void TBoss5a::Die() {
-  State().Score += kFortressAward;
-  Game().Boss5aRef = Spawn<TBoss5b>(Parent());
-  Kill();
+  HandOver<TBoss5b>(Game().Boss5aRef);
 }
 
-TBoss5b::TBoss5b(TSprite* parent) : TBossPattern(parent, kEyeHitPoints, kEyeBombDamage) {
+TBoss5b::TBoss5b(TSprite* parent) : TBossPattern(parent, kEyeProfile) {
   UseImage(*this, Game().DXImageList3.ImageAt(7));
   X = (State().ScreenWidth - Width) / 2.0;
   Y = kSwingMiddle;
@@ -95,19 +95,9 @@ void TBoss5b::Attack() {
 
 // The pair goes with it: a member already freed reads empty, and Kill passes over one
 // that is already dying. Its divers stay.
-void TBoss5b::Die() {
-  GameWorld& game = Game();
-  GameState& s = State();
-  Kill();
-  s.Score += kEyeAward;
-  if (TSprite* runner = game.Enemy09Ref.get()) runner->Kill();
-  if (TSprite* runner = game.Enemy10Ref.get()) runner->Kill();
-  s.Stage = kNextStage;
-  s.BossStage = 0;
-  s.LinkedAlive = 0;
-  game.BGMSet(true);
-  s.StageBanner = kBannerTicks;
-  game.UP();
+void TBoss5b::OnFall() {
+  if (TSprite* runner = Game().Enemy09Ref.get()) runner->Kill();
+  if (TSprite* runner = Game().Enemy10Ref.get()) runner->Kill();
 }
 
 }  // namespace zephyrion

@@ -29,7 +29,7 @@ class TBoss5b : public TBossPattern {
  protected:
   void Move(int32_t elapsedMs) override;
   void Attack() override;
-  void Die() override;
+  void OnFall() override;
 };
 
 }  // namespace zephyrion

@@ -7,19 +7,17 @@
 namespace zephyrion {
 namespace {
 
-constexpr int32_t kHiveHitPoints = 60;
-constexpr int32_t kHiveBombDamage = 25;  // per tick of a bomb
-constexpr int32_t kHiveAward = 1500;
+constexpr TBossPattern::Profile kHiveProfile = {.HitPoints = 60, .BombDamage = 25, .Award = 1500};
 constexpr int8_t kBossStage = 4;     // through both phases
 constexpr int32_t kMinesEvery = 75;  // ticks
 constexpr int kMines = 4;
 constexpr int32_t kHiveCycle = 300;
 
-constexpr int32_t kHeartHitPoints = 40;
-constexpr int32_t kHeartBombDamage = 20;
-constexpr int32_t kHeartAward = 3000;
-constexpr int8_t kNextStage = 6;
-constexpr int8_t kBannerTicks = 127;
+constexpr TBossPattern::Profile kHeartProfile = {
+    .HitPoints = 40,
+    .BombDamage = 20,
+    .Award = 3000,
+    .End = {.NextStage = 6, .ClearsBossStage = true, .AwardFirst = true}};
 constexpr int32_t kDropEvery = 30;  // ticks, for the first three drops of a cycle
 constexpr int32_t kLastDropAt = 90;
 constexpr int32_t kPortalAt = 150;
@@ -27,7 +25,7 @@ constexpr int32_t kHeartCycle = 300;
 
 }  // namespace
 
-TBoss6a::TBoss6a(TSprite* parent) : TBossPattern(parent, kHiveHitPoints, kHiveBombDamage) {
+TBoss6a::TBoss6a(TSprite* parent) : TBossPattern(parent, kHiveProfile) {
   UseImage(*this, Game().DXImageList3.ImageNamed("Boss6a"));
   EnterFromAbove();
   State().BossStage = kBossStage;
@@ -47,13 +45,11 @@ void TBoss6a::Attack() {
 
 // The heart takes over from the next tick; the hive's mines and shots go with the hive.
 void TBoss6a::Die() {
-  State().Score += kHiveAward;
-  Game().Boss6aRef = Spawn<TBoss6b>(Parent());
-  Kill();
+  HandOver<TBoss6b>(Game().Boss6aRef);
 }
 
 // It has no entrance and stays where it is, on the top edge.
-TBoss6b::TBoss6b(TSprite* parent) : TBossPattern(parent, kHeartHitPoints, kHeartBombDamage) {
+TBoss6b::TBoss6b(TSprite* parent) : TBossPattern(parent, kHeartProfile) {
   UseImage(*this, Game().DXImageList3.ImageNamed("Boss6b"));
   X = (State().ScreenWidth - Width) / 2.0;
 }
@@ -64,17 +60,6 @@ void TBoss6b::Attack() {
   if (Tick % kDropEvery == 0 && Tick <= kLastDropAt) Spawn<TBossShot>(this);
   if (Tick == kPortalAt) Spawn<TEnemy06>(Parent());
   if (Tick == kHeartCycle) Tick = 0;
-}
-
-void TBoss6b::Die() {
-  GameState& s = State();
-  Kill();
-  s.Score += kHeartAward;
-  s.Stage = kNextStage;
-  s.BossStage = 0;
-  s.StageBanner = kBannerTicks;
-  Game().BGMSet(true);
-  Game().UP();
 }
 
 }  // namespace zephyrion

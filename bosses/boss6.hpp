@@ -24,7 +24,6 @@ class TBoss6b : public TBossPattern {
 
  protected:
   void Attack() override;
-  void Die() override;
 };
 
 }  // namespace zephyrion

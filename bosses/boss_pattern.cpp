@@ -4,8 +4,8 @@
 
 namespace zephyrion {
 
-TBossPattern::TBossPattern(TSprite* parent, int32_t hitPoints, int32_t bombDamage)
-    : GameObject(parent), HitPoints(hitPoints), bombDamage_(bombDamage) {}
+TBossPattern::TBossPattern(TSprite* parent, const Profile& profile)
+    : GameObject(parent), HitPoints(profile.HitPoints), profile_(profile) {}
 
 void TBossPattern::EnterFromAbove() {
   X = (State().ScreenWidth - Width) / 2.0;
@@ -22,7 +22,7 @@ void TBossPattern::OnMove(int32_t elapsedMs) {
     Attack();
   }
   CheckHits();
-  if (State().BombBlast) HitPoints -= bombDamage_;
+  if (State().BombBlast) HitPoints -= profile_.BombDamage;
   if (HitPoints < 0) Die();
 }
 
@@ -32,6 +32,12 @@ void TBossPattern::OnCollide(TSprite& other, bool&) {
   if (!shot) return;
   --HitPoints;
   shot->Collidable = false;
+}
+
+// Its minions and shots are its children and go with it. No explosion, no sound.
+void TBossPattern::Die() {
+  Kill();
+  EndFight(Game(), profile_.Award, profile_.End, [this] { OnFall(); });
 }
 
 }  // namespace zephyrion

@@ -20,6 +20,9 @@ constexpr bool InFinalBattle(int8_t stage) {
   return stage < kBossFight;
 }
 
+// The "STAGE" banner that opens a stage counts down from here; one level of grey every 8.
+constexpr int8_t kBannerTicks = 127;
+
 struct GameState {
   double PlayerGunX = 0;  // where player shots appear; aimed at by enemies
   double PlayerGunY = 0;

@@ -27,8 +27,8 @@ namespace zephyrion::screenshots {
 namespace {
 
 constexpr uint32_t kSeed = 1;
-constexpr int kBannerTicks = 150;  // the stage banner has faded
-constexpr int8_t kNoShipLost = 0;  // the final battle takes the open route
+constexpr int kBannerFadedTicks = 150;  // the stage banner has faded
+constexpr int8_t kNoShipLost = 0;       // the final battle takes the open route
 
 // StageProgress inside each boss's trigger window, as the stage script counts it.
 constexpr int32_t kBossWindow[6] = {25, 75, 157, 200, 240, 305};
@@ -98,7 +98,7 @@ void Explosions(const SceneRun& run) {
   Player p(run.dataDir, kSeed);
   p.Start(0);
   p.FlyTo(196, 400, true);
-  p.Play(kBannerTicks);
+  p.Play(kBannerFadedTicks);
   // A dart drops straight into the stream of shots.
   auto* dart = Spawn<TEnemy01>(&p.Engine());
   dart->X = p.Ship()->X + 4;
@@ -152,7 +152,7 @@ void Stage2(const SceneRun& run) {
   Player p(run.dataDir, kSeed);
   p.Start(1);
   p.Patrol();
-  p.Play(kBannerTicks);
+  p.Play(kBannerFadedTicks);
   p.PlayUntil(
       [&] {
         for (TEnemy02* swooper : p.All<TEnemy02>()) {
