@@ -1,5 +1,7 @@
 #include "world/boss_triggers.hpp"
 
+#include <array>
+
 #include "bosses/boss1.hpp"
 #include "bosses/boss2.hpp"
 #include "bosses/boss3.hpp"
@@ -12,73 +14,73 @@
 namespace zephyrion {
 namespace {
 
-// True when progress lies strictly between the window's bounds.
-bool Inside(int32_t progress, int32_t above, int32_t below) {
-  return progress > above && progress < below;
+// When a window starts a boss fight: Stage, the spawn rhythm and the music.
+enum class Fight {
+  None,        // a portal wave: the stage goes on around it
+  BeforeBoss,  // the stage and the spawn rhythm change first, then the music and the boss
+  AfterBoss,   // the music and the boss first, then the stage and the spawn rhythm
+};
+
+struct Window {
+  int32_t above;  // StageProgress strictly between these two; it is moved to the upper one
+  int32_t below;
+  TSprite* (*create)(TSprite* root);
+  SpriteRef<TSprite> GameWorld::*reference;  // what the new boss is kept in, if anything
+  Fight fight;
+  void (*addParts)(GameWorld& game) = nullptr;  // made after the boss, under it
+};
+
+template <class T>
+TSprite* Create(TSprite* root) {
+  return Spawn<T>(root);
+}
+
+// The fourth boss's pods ride with the core: its children, counted in LinkedAlive.
+void AddPods(GameWorld& game) {
+  game.Boss4LRef = Spawn<TBoss4L>(game.Boss4Ref.get());
+  game.Boss4RRef = Spawn<TBoss4R>(game.Boss4Ref.get());
+}
+
+constexpr std::array<Window, 8> kWindows = {{
+    {20, 30, Create<TBoss1>, nullptr, Fight::BeforeBoss},
+    {70, 80, Create<TBoss2>, &GameWorld::Boss2Ref, Fight::BeforeBoss},
+    {90, 100, Create<TEnemy06>, nullptr, Fight::None},  // in the middle of the third stage
+    {120, 130, Create<TEnemy06>, nullptr, Fight::None},
+    {155, 160, Create<TBoss3>, &GameWorld::Boss3Ref, Fight::AfterBoss},
+    {195, 205, Create<TBoss4>, &GameWorld::Boss4Ref, Fight::AfterBoss, AddPods},
+    {235, 245, Create<TBoss5a>, &GameWorld::Boss5aRef, Fight::AfterBoss},
+    {300, 310, Create<TBoss6a>, &GameWorld::Boss6aRef, Fight::AfterBoss},
+}};
+
+// BGMSet clears LinkedAlive before the fourth boss's pods count themselves in.
+void Open(const Window& window, TPlayer& ship) {
+  GameWorld& game = GameWorld::Of(ship);
+  GameState& s = game.State;
+  if (window.fight == Fight::BeforeBoss) {
+    s.Stage = kBossFight;
+    s.StageProgress = window.below;
+    ship.SpawnTimer = 0;
+  } else {
+    s.StageProgress = window.below;
+  }
+  if (window.fight != Fight::None) game.BGMSet(false);
+  TSprite* created = window.create(ship.Parent());
+  if (window.reference) game.*window.reference = created;
+  if (window.addParts) window.addParts(game);
+  if (window.fight == Fight::AfterBoss) {
+    s.Stage = kBossFight;
+    ship.SpawnTimer = 0;
+  }
 }
 
 }  // namespace
 
 // Each window moves StageProgress to its upper bound, outside every later window, so
-// that it fires once and no two fire in the same tick. BGMSet clears LinkedAlive before
-// the fourth boss's pods count themselves in.
+// that it fires once and no two fire in the same tick.
 void RunBossTriggers(TPlayer& ship) {
-  GameWorld& game = GameWorld::Of(ship);
-  GameState& s = game.State;
-  TSprite* root = ship.Parent();
-  if (Inside(s.StageProgress, 20, 30)) {
-    s.Stage = kBossFight;
-    s.StageProgress = 30;
-    ship.SpawnTimer = 0;
-    game.BGMSet(false);
-    Spawn<TBoss1>(root);
-  }
-  if (Inside(s.StageProgress, 70, 80)) {
-    s.Stage = kBossFight;
-    s.StageProgress = 80;
-    ship.SpawnTimer = 0;
-    game.BGMSet(false);
-    game.Boss2Ref = Spawn<TBoss2>(root);
-  }
-  // Two portal waves in the middle of the third stage, which goes on around them.
-  if (Inside(s.StageProgress, 90, 100)) {
-    s.StageProgress = 100;
-    Spawn<TEnemy06>(root);
-  }
-  if (Inside(s.StageProgress, 120, 130)) {
-    s.StageProgress = 130;
-    Spawn<TEnemy06>(root);
-  }
-  if (Inside(s.StageProgress, 155, 160)) {
-    s.StageProgress = 160;
-    game.BGMSet(false);
-    game.Boss3Ref = Spawn<TBoss3>(root);
-    s.Stage = kBossFight;
-    ship.SpawnTimer = 0;
-  }
-  if (Inside(s.StageProgress, 195, 205)) {
-    s.StageProgress = 205;
-    game.BGMSet(false);
-    auto* core = Spawn<TBoss4>(root);
-    game.Boss4Ref = core;
-    game.Boss4LRef = Spawn<TBoss4L>(core);
-    game.Boss4RRef = Spawn<TBoss4R>(game.Boss4Ref.get());
-    s.Stage = kBossFight;
-    ship.SpawnTimer = 0;
-  }
-  if (Inside(s.StageProgress, 235, 245)) {
-    s.StageProgress = 245;
-    game.BGMSet(false);
-    game.Boss5aRef = Spawn<TBoss5a>(root);
-    s.Stage = kBossFight;
-    ship.SpawnTimer = 0;
-  }
-  if (Inside(s.StageProgress, 300, 310)) {
-    s.StageProgress = 310;
-    game.BGMSet(false);
-    game.Boss6aRef = Spawn<TBoss6a>(root);
-    s.Stage = kBossFight;
-    ship.SpawnTimer = 0;
+  const GameState& s = GameWorld::Of(ship).State;
+  for (const Window& window : kWindows) {
+    if (s.StageProgress > window.above && s.StageProgress < window.below) Open(window, ship);
   }
 }
 
