@@ -12,6 +12,7 @@
 #include "platform/host.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
+#include "stages/stage_script.hpp"
 #include "world/player.hpp"
 
 namespace zephyrion {
@@ -381,6 +382,10 @@ void TForm1::LastSet() {
   s.LastBase = Spawn<TLastBase>(&DXSpriteEngine);
   s.FinalCore = Spawn<TLastDark>(s.LastBase.get());
   if (s.Stage == kOpenRoute) s.TowerBase = Spawn<Ttowerbase>(s.LastBase.get());
+}
+
+void TForm1::StageScript(TPlayer& ship) {
+  RunStageScript(ship);
 }
 
 void TForm1::NotifyTrack(int8_t track, TMediaPlayer& player) {

@@ -53,6 +53,7 @@ class TForm1 : public GameWorld {
   void UP() override;
   void BGMSet(bool stage) override;
   void LastSet() override;
+  void StageScript(TPlayer& ship) override;
   void BGM1Notify();
   void BGM2Notify();
   void BGM3Notify();

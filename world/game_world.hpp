@@ -43,6 +43,9 @@ class GameWorld {
   virtual void UP() = 0;                  // extra lives by score, after a stage boss
   virtual void BGMSet(bool stage) = 0;    // stage music (true) or boss music (false)
   virtual void LastSet() = 0;             // the final battle begins
+  // The stage script, above every object it spawns: the last step of the current ship's
+  // every move, alive or exploding.
+  virtual void StageScript(TPlayer& ship) = 0;
 
   int32_t Random(int32_t n) { return RandomSource.Random(n); }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "world/player_shot.hpp"
-#include "world/stage_script.hpp"
 
 namespace zephyrion {
 namespace {
@@ -44,7 +43,7 @@ void TPlayer::OnMove(int32_t elapsedMs) {
   PublishGunPoint();
   CheckHits();
   Game().RememberShipSize(Width, Height);
-  RunStageScript(*this);
+  Game().StageScript(*this);
 }
 
 void TPlayer::CountDownEffects() {

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "stages/boss_triggers.hpp"
 #include "tests/support/game_fixture.hpp"
-#include "world/boss_triggers.hpp"
 #include "world/player.hpp"
 #include "world/player_shot.hpp"
 

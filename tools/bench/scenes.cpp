@@ -10,8 +10,8 @@
 #include "final/last_center.hpp"
 #include "final/wind.hpp"
 #include "platform/sprite.hpp"
+#include "stages/boss_triggers.hpp"
 #include "tools/bench/stress_block.hpp"
-#include "world/boss_triggers.hpp"
 #include "world/player.hpp"
 
 namespace zephyrion::bench {

@@ -1,4 +1,4 @@
-#include "world/boss_triggers.hpp"
+#include "stages/boss_triggers.hpp"
 
 #include <array>
 

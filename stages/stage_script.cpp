@@ -1,4 +1,4 @@
-#include "world/stage_script.hpp"
+#include "stages/stage_script.hpp"
 
 #include "enemies/enemy01.hpp"
 #include "enemies/enemy02.hpp"
@@ -10,7 +10,7 @@
 #include "enemies/enemy12.hpp"
 #include "enemies/enemy13.hpp"
 #include "enemies/enemy14.hpp"
-#include "world/boss_triggers.hpp"
+#include "stages/boss_triggers.hpp"
 #include "world/player.hpp"
 
 namespace zephyrion {
