@@ -261,49 +261,14 @@ void TForm1::titleset() {
     storedHighScore_.Offer(HighScore);  // kept even if the program ends inside the box
     OwnerHost.ShowMessage("HIGHSCORE!", false);
   }
-  s.PlayerGunX = 0;
-  s.BgmTrack = 0;
+  // Every game begins from the start values; with BgmTrack 0 no track loops again.
+  VisitGameState(StartValueWriter(s));
+  VisitFormFields(StartValueWriter<GameWorld>(*this));
   for (TMediaPlayer* player : {&BGM1, &BGM2, &BGM3}) {
     player->Rewind();
     player->Stop();
     player->SetNotify(true);
   }
-  s.PlayerGunY = 0;
-  s.SpawnParam = 0;
-  s.Enemy07Phase = 0;
-  s.SplitX = 0;
-  s.SplitY = 0;
-  s.Lives = 0;
-  s.WindFlip = true;
-  s.StageProgress = 0;
-  s.LinkedAlive = 0;
-  s.ShotVariant = 0;
-  s.SpawnKind = 0;
-  s.BombBlast = false;
-  s.TrActive = false;
-  s.BombReady = false;
-  TowerRelease = true;
-  s.GameOverTimer = 0;
-  for (SpriteRef<TSprite>* ref : {&Boss2Ref, &Boss3Ref, &Boss4Ref, &Boss5aRef, &Boss6aRef,
-                                  &Boss4LRef, &Boss4RRef, &Enemy09Ref, &Enemy10Ref}) {
-    ref->reset();
-  }
-  PlayerRef.reset();
-  s.LastIHit = false;
-  s.FireDown = false;
-  s.FireDownBefore = false;
-  s.EscDown = false;
-  s.EscDownBefore = false;
-  s.Boss1HitCount = 0;
-  s.Stage = 0;
-  s.Score = 0;
-  s.ExtendMark = 0;
-  s.StageBanner = 0;
-  s.ClearedGame = false;
-  s.BossStage = 0;
-  s.MissCount = 0;
-  s.OddBossesLeft = 3;
-  s.EvenBossesLeft = 3;
   showingClear_ = false;
 }
 

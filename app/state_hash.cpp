@@ -69,26 +69,22 @@ void HashSprites(Hasher& h, const TSprite& parent) {
 
 uint64_t GameStateHash(const TForm1& form) {
   Hasher h;
-  VisitGameState(form.State, [&](const char*, const auto& field) {
-    using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (std::is_arithmetic_v<Field>) {
+  auto hashField = [&](const auto& field) {
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(field)>>) {
       h.Value(field);
     } else {
       h.Value(IdOf(field));
     }
+  };
+  VisitGameState([&](const char*, auto member, const auto&) { hashField(form.State.*member); });
+  // The form's counters, the generator, then the form's references.
+  VisitFormFields([&](const char*, auto member, const auto&) {
+    if constexpr (std::is_arithmetic_v<FieldOf<decltype(member)>>) hashField(form.*member);
   });
-  for (int32_t counter :
-       {form.HighScore, form.ConquerorCount, form.PerfectCount, form.ChallengerCount}) {
-    h.Value(counter);
-  }
-  h.Value(form.TowerRelease);
   h.Value(form.RandomSource.State());
-  h.Value(IdOf(form.PlayerRef));
-  for (const SpriteRef<TSprite>* ref :
-       {&form.Boss2Ref, &form.Boss3Ref, &form.Boss4Ref, &form.Boss5aRef, &form.Boss6aRef,
-        &form.Boss4LRef, &form.Boss4RRef, &form.Enemy09Ref, &form.Enemy10Ref}) {
-    h.Value(IdOf(*ref));
-  }
+  VisitFormFields([&](const char*, auto member, const auto&) {
+    if constexpr (!std::is_arithmetic_v<FieldOf<decltype(member)>>) hashField(form.*member);
+  });
   HashSprites(h, form.DXSpriteEngine);
   return h.Result();
 }

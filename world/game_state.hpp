@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/sprite.hpp"
 
@@ -23,6 +24,8 @@ constexpr bool InFinalBattle(int8_t stage) {
 // The "STAGE" banner that opens a stage counts down from here; one level of grey every 8.
 constexpr int8_t kBannerTicks = 127;
 
+// All zero, false or empty when the program starts; the value each game begins with is
+// beside the field's name in VisitGameState.
 struct GameState {
   double PlayerGunX = 0;  // where player shots appear; aimed at by enemies
   double PlayerGunY = 0;
@@ -67,51 +70,78 @@ struct GameState {
   SpriteRef<TSprite> LastBase;
 };
 
-// Calls visit(name, field) for every field, in declaration order; traces, the
-// simulator's `set` command and replay checksums read the record through it.
-template <class State, class Visitor>
-void VisitGameState(State& s, Visitor&& visit) {
-  visit("PlayerGunX", s.PlayerGunX);
-  visit("PlayerGunY", s.PlayerGunY);
-  visit("SpawnParam", s.SpawnParam);
-  visit("Enemy07Phase", s.Enemy07Phase);
-  visit("SplitX", s.SplitX);
-  visit("SplitY", s.SplitY);
-  visit("StarSpeed", s.StarSpeed);
-  visit("StageProgress", s.StageProgress);
-  visit("Boss1HitCount", s.Boss1HitCount);
-  visit("ScreenWidth", s.ScreenWidth);
-  visit("ScreenHeight", s.ScreenHeight);
-  visit("Score", s.Score);
-  visit("ExtendMark", s.ExtendMark);
-  visit("ShotVariant", s.ShotVariant);
-  visit("SpawnKind", s.SpawnKind);
-  visit("GameOverTimer", s.GameOverTimer);
-  visit("Lives", s.Lives);
-  visit("MissCount", s.MissCount);
-  visit("LinkedAlive", s.LinkedAlive);
-  visit("BgmTrack", s.BgmTrack);
-  visit("Stage", s.Stage);
-  visit("BossStage", s.BossStage);
-  visit("StageBanner", s.StageBanner);
-  visit("OddBossesLeft", s.OddBossesLeft);
-  visit("EvenBossesLeft", s.EvenBossesLeft);
-  visit("Playing", s.Playing);
-  visit("BombBlast", s.BombBlast);
-  visit("BombReady", s.BombReady);
-  visit("LastIHit", s.LastIHit);
-  visit("ClearedGame", s.ClearedGame);
-  visit("FireDown", s.FireDown);
-  visit("FireDownBefore", s.FireDownBefore);
-  visit("EscDown", s.EscDown);
-  visit("EscDownBefore", s.EscDownBefore);
-  visit("WasPlaying", s.WasPlaying);
-  visit("WindFlip", s.WindFlip);
-  visit("TrActive", s.TrActive);
-  visit("LastTr", s.LastTr);
-  visit("FinalCore", s.FinalCore);
-  visit("TowerBase", s.TowerBase);
-  visit("LastBase", s.LastBase);
+// The start value of a field that titleset leaves alone: it lasts from game to game.
+struct NotReset {};
+inline constexpr NotReset kNotReset;
+
+// Calls visit(name, &GameState::Field, start) for every field, in the order of the
+// declaration. start is the value each game begins with, which titleset gives the field
+// whenever a game ends (and once after start-up), or kNotReset for a field that lasts
+// from game to game. Traces, the simulator's `set` command, replay checksums and
+// titleset read the record through it.
+template <class Visitor>
+void VisitGameState(Visitor&& visit) {
+  visit("PlayerGunX", &GameState::PlayerGunX, 0.0);
+  visit("PlayerGunY", &GameState::PlayerGunY, 0.0);
+  visit("SpawnParam", &GameState::SpawnParam, 0.0);
+  visit("Enemy07Phase", &GameState::Enemy07Phase, 0.0);
+  visit("SplitX", &GameState::SplitX, 0.0);
+  visit("SplitY", &GameState::SplitY, 0.0);
+  visit("StarSpeed", &GameState::StarSpeed, kNotReset);
+  visit("StageProgress", &GameState::StageProgress, 0);
+  visit("Boss1HitCount", &GameState::Boss1HitCount, 0);
+  visit("ScreenWidth", &GameState::ScreenWidth, kNotReset);
+  visit("ScreenHeight", &GameState::ScreenHeight, kNotReset);
+  visit("Score", &GameState::Score, 0);
+  visit("ExtendMark", &GameState::ExtendMark, 0);
+  visit("ShotVariant", &GameState::ShotVariant, 0);
+  visit("SpawnKind", &GameState::SpawnKind, 0);
+  visit("GameOverTimer", &GameState::GameOverTimer, 0);
+  visit("Lives", &GameState::Lives, 0);
+  visit("MissCount", &GameState::MissCount, 0);
+  visit("LinkedAlive", &GameState::LinkedAlive, 0);
+  visit("BgmTrack", &GameState::BgmTrack, 0);
+  visit("Stage", &GameState::Stage, 0);
+  visit("BossStage", &GameState::BossStage, 0);
+  visit("StageBanner", &GameState::StageBanner, 0);
+  visit("OddBossesLeft", &GameState::OddBossesLeft, 3);
+  visit("EvenBossesLeft", &GameState::EvenBossesLeft, 3);
+  visit("Playing", &GameState::Playing, kNotReset);
+  visit("BombBlast", &GameState::BombBlast, false);
+  visit("BombReady", &GameState::BombReady, false);
+  visit("LastIHit", &GameState::LastIHit, false);
+  visit("ClearedGame", &GameState::ClearedGame, false);
+  visit("FireDown", &GameState::FireDown, false);
+  visit("FireDownBefore", &GameState::FireDownBefore, false);
+  visit("EscDown", &GameState::EscDown, false);
+  visit("EscDownBefore", &GameState::EscDownBefore, false);
+  visit("WasPlaying", &GameState::WasPlaying, kNotReset);
+  visit("WindFlip", &GameState::WindFlip, true);
+  visit("TrActive", &GameState::TrActive, false);
+  visit("LastTr", &GameState::LastTr, kNotReset);
+  visit("FinalCore", &GameState::FinalCore, kNotReset);
+  visit("TowerBase", &GameState::TowerBase, kNotReset);
+  visit("LastBase", &GameState::LastBase, kNotReset);
+}
+
+// The type of the field that a member pointer names.
+template <class Member>
+struct FieldOfMember;
+template <class Record, class Field>
+struct FieldOfMember<Field Record::*> {
+  using type = Field;
+};
+template <class Member>
+using FieldOf = typename FieldOfMember<Member>::type;
+
+// A visitor that gives every field of record listed with a start value that value.
+template <class Record>
+auto StartValueWriter(Record& record) {
+  return [&record](const char*, auto member, const auto& start) {
+    if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(start)>, NotReset>) {
+      record.*member = static_cast<FieldOf<decltype(member)>>(start);
+    }
+  };
 }
 
 }  // namespace zephyrion

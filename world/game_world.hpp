@@ -89,4 +89,27 @@ class GameWorld {
   int32_t lastShipHeight_ = 0;
 };
 
+// Calls visit(name, &GameWorld::Field, start) for the references and counters the form
+// keeps beside the game state, as VisitGameState does for the record: titleset empties
+// the references and sets TowerRelease again; the run's counters last. Traces, the
+// simulator's `set` command, replay checksums and titleset read them through it.
+template <class Visitor>
+void VisitFormFields(Visitor&& visit) {
+  visit("HighScore", &GameWorld::HighScore, kNotReset);
+  visit("ConquerorCount", &GameWorld::ConquerorCount, kNotReset);
+  visit("PerfectCount", &GameWorld::PerfectCount, kNotReset);
+  visit("ChallengerCount", &GameWorld::ChallengerCount, kNotReset);
+  visit("TowerRelease", &GameWorld::TowerRelease, true);
+  visit("PlayerRef", &GameWorld::PlayerRef, nullptr);
+  visit("Boss2Ref", &GameWorld::Boss2Ref, nullptr);
+  visit("Boss3Ref", &GameWorld::Boss3Ref, nullptr);
+  visit("Boss4Ref", &GameWorld::Boss4Ref, nullptr);
+  visit("Boss5aRef", &GameWorld::Boss5aRef, nullptr);
+  visit("Boss6aRef", &GameWorld::Boss6aRef, nullptr);
+  visit("Boss4LRef", &GameWorld::Boss4LRef, nullptr);
+  visit("Boss4RRef", &GameWorld::Boss4RRef, nullptr);
+  visit("Enemy09Ref", &GameWorld::Enemy09Ref, nullptr);
+  visit("Enemy10Ref", &GameWorld::Enemy10Ref, nullptr);
+}
+
 }  // namespace zephyrion

@@ -21,14 +21,28 @@ constexpr bool kIsRef = false;
 template <class T>
 constexpr bool kIsRef<SpriteRef<T>> = true;
 
-// The form's counters that `set` may change, beside the game-state fields.
-template <class Form, class Visitor>
-void VisitFormCounters(Form& form, Visitor&& visit) {
-  visit("HighScore", form.HighScore);
-  visit("ConquerorCount", form.ConquerorCount);
-  visit("PerfectCount", form.PerfectCount);
-  visit("ChallengerCount", form.ChallengerCount);
-  visit("TowerRelease", form.TowerRelease);
+template <class Member>
+constexpr bool kIsRefMember = kIsRef<FieldOf<Member>>;
+
+// Calls visit(name, member) for every number and flag of the game state and of the
+// form: what `set` may change. The references are the game's own.
+template <class Visitor>
+void VisitSettable(Visitor&& visit) {
+  auto settable = [&](const char* name, auto member, const auto&) {
+    if constexpr (!kIsRefMember<decltype(member)>) visit(name, member);
+  };
+  VisitGameState(settable);
+  VisitFormFields(settable);
+}
+
+// The field a member pointer names: in the form's game state, or in the form itself.
+template <class Field>
+Field& FieldIn(TForm1& form, Field GameState::*member) {
+  return form.State.*member;
+}
+template <class Field>
+Field& FieldIn(TForm1& form, Field GameWorld::*member) {
+  return form.*member;
 }
 
 template <class Field>
@@ -46,47 +60,36 @@ std::string CheckValue(double value) {
   }
 }
 
-template <class Visitor>
-void VisitSettable(TForm1& form, Visitor&& visit) {
-  VisitGameState(form.State, visit);
-  VisitFormCounters(form, visit);
+template <class Field>
+void Assign(Field& field, double value) {
+  if constexpr (std::is_same_v<Field, bool>) {
+    field = value != 0;
+  } else {
+    field = static_cast<Field>(value);
+  }
 }
 
 }  // namespace
 
 std::string CheckSettableField(std::string_view name, double value) {
   std::string verdict = "'" + std::string(name) + "' is no field that can be set";
-  auto check = [&](std::string_view field, auto& slot) {
-    using Field = std::remove_reference_t<decltype(slot)>;
-    if constexpr (!kIsRef<Field>) {
-      if (field == name) verdict = CheckValue<Field>(value);
-    }
-  };
-  GameState probe;
-  VisitGameState(probe, check);
-  struct Counters {
-    int32_t HighScore, ConquerorCount, PerfectCount, ChallengerCount;
-    bool TowerRelease;
-  } counters{};
-  VisitFormCounters(counters, check);
+  VisitSettable([&](std::string_view field, auto member) {
+    if (field == name) verdict = CheckValue<FieldOf<decltype(member)>>(value);
+  });
   return verdict;
 }
 
 void SetField(TForm1& form, std::string_view name, double value) {
-  VisitSettable(form, [&](std::string_view field, auto& slot) {
-    using Field = std::remove_reference_t<decltype(slot)>;
-    if constexpr (std::is_same_v<Field, bool>) {
-      if (field == name) slot = value != 0;
-    } else if constexpr (std::is_arithmetic_v<Field>) {
-      if (field == name) slot = static_cast<Field>(value);
-    }
+  VisitSettable([&](std::string_view field, auto member) {
+    if (field == name) Assign(FieldIn(form, member), value);
   });
 }
 
 nlohmann::ordered_json GameStateJson(const TForm1& form) {
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
-  VisitGameState(form.State, [&](const char* name, const auto& field) {
-    using Field = std::remove_cvref_t<decltype(field)>;
+  VisitGameState([&](const char* name, auto member, const auto&) {
+    const auto& field = form.State.*member;
+    using Field = FieldOf<decltype(member)>;
     if constexpr (kIsRef<Field>) {
       state[name] = RefJson(field);
     } else if constexpr (std::is_same_v<Field, int8_t>) {
@@ -99,27 +102,17 @@ nlohmann::ordered_json GameStateJson(const TForm1& form) {
 }
 
 nlohmann::ordered_json FormJson(const TForm1& form) {
-  nlohmann::ordered_json json = {
-      {"HighScore", form.HighScore},
-      {"ConquerorCount", form.ConquerorCount},
-      {"PerfectCount", form.PerfectCount},
-      {"ChallengerCount", form.ChallengerCount},
-      {"TowerRelease", form.TowerRelease},
-      {"LoadFailed", form.LoadFailed},
-      {"TickRate", form.DXTimer.FrameRate()},
-      {"Caption", form.OwnerHost.Caption()},
-      {"TimerEnabled", form.DXTimer.Enabled()},
-      {"PlayerRef", RefJson(form.PlayerRef)},
-  };
-  const std::pair<const char*, const SpriteRef<TSprite>*> refs[] = {
-      {"Boss2Ref", &form.Boss2Ref},     {"Boss3Ref", &form.Boss3Ref},
-      {"Boss4Ref", &form.Boss4Ref},     {"Boss5aRef", &form.Boss5aRef},
-      {"Boss6aRef", &form.Boss6aRef},   {"Boss4LRef", &form.Boss4LRef},
-      {"Boss4RRef", &form.Boss4RRef},   {"Enemy09Ref", &form.Enemy09Ref},
-      {"Enemy10Ref", &form.Enemy10Ref},
-  };
-  for (const auto& [name, ref] : refs)
-    json[name] = RefJson(*ref);
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  VisitFormFields([&](const char* name, auto member, const auto&) {
+    if constexpr (!kIsRefMember<decltype(member)>) json[name] = form.*member;
+  });
+  json["LoadFailed"] = form.LoadFailed;
+  json["TickRate"] = form.DXTimer.FrameRate();
+  json["Caption"] = form.OwnerHost.Caption();
+  json["TimerEnabled"] = form.DXTimer.Enabled();
+  VisitFormFields([&](const char* name, auto member, const auto&) {
+    if constexpr (kIsRefMember<decltype(member)>) json[name] = RefJson(form.*member);
+  });
   return json;
 }
 
