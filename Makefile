@@ -9,7 +9,7 @@ FUZZ_TEST_SECONDS ?= 30
 # Ticks of `make soak`, over all its games.
 SOAK_TICKS ?= 1000000
 PREFIX ?= /usr/local
-SOURCES = $(shell git ls-files '*.cpp' '*.hpp' 2>/dev/null || find app world enemies bosses final platform tools tests -name '*.[ch]pp')
+SOURCES = $(shell git ls-files '*.cpp' '*.hpp' 2>/dev/null || find app stages world enemies bosses final platform tools tests -name '*.[ch]pp')
 
 all: build
 
@@ -61,7 +61,7 @@ format-check: | deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 lint: format-check build/release/build.ninja
-	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|world|enemies|bosses|final|platform|tools|tests)/'
+	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|stages|world|enemies|bosses|final|platform|tools|tests)/'
 
 # Benchmarks of the tick, the frame and start-up in a window, written to
 # docs/performance.md (CPU=N pins them to another core, PEERS=0 skips the comparison
