@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/look.hpp"
+
 namespace zephyrion {
 
 // CLI11's lists of arguments and options under the program's own usage lines, which say
@@ -76,6 +78,20 @@ CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, Target& targ
 inline CLI::Validator NotEmpty(const std::string& what) {
   return CLI::Validator(
       [what](std::string& text) { return text.empty() ? "takes " + what + ", not ''" : ""; }, "");
+}
+
+// --look classic|enhanced into target.
+inline CLI::Option* AddLookOption(CLI::App& app, Look& target, const std::string& description) {
+  return app
+      .add_option_function<std::string>(
+          "--look",
+          [&target](const std::string& text) {
+            const std::optional<Look> look = ParseLook(text);
+            if (!look) throw CLI::ValidationError("--look", "'" + text + "' is neither classic nor enhanced");
+            target = *look;
+          },
+          description)
+      ->type_name("classic|enhanced");
 }
 
 }  // namespace zephyrion

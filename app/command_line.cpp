@@ -71,6 +71,9 @@ class Parser {
     app_.add_flag("--no-save", line.noSave,
                   "neither read nor write the high score kept between runs");
     app_.add_flag("--mute", line.mute, "start with the sound off (M switches it on and off)");
+    app_.add_flag("--classic", line.classic,
+                  "the game's own picture and sounds: no moving sky, no\n"
+                  "explosions of light, no sounds beyond the game's three");
     app_.add_flag("--version", line.version, "show the version");
     app_.description("A vertical shoot-'em-up.");
     app_.footer(

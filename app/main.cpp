@@ -68,7 +68,9 @@ int Run(const CommandLine& line) {
                                                      : std::filesystem::path(line.dataDir),
                      .fullScreen = line.fullScreen,
                      .seed = seed,
-                     .storage = keepsHighScore ? &storage : nullptr});
+                     .storage = keepsHighScore ? &storage : nullptr,
+                     .look = line.classic ? Look::Classic : settings.look,
+                     .shake = settings.shake});
   // After a failed load the message has been shown; the form closes at once.
   if (form.LoadFailed) return 1;
   if (replay) return PlayBack(host, form, std::move(*replay));

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/presentation/presentation.hpp"
 #include "final/last_base.hpp"
 #include "final/last_dark.hpp"
 #include "final/tower.hpp"
@@ -78,10 +79,25 @@ TForm1::TForm1(Host& host, FormOptions options)
   BGM3.OnNotify = [this] { BGM3Notify(); };
   host.SetCaption(kCaption);
   FormCreate();
+  if (options_.look == Look::Enhanced && !LoadFailed) {
+    presentation_ = std::make_unique<look::Presentation>(
+        *this, host,
+        look::PresentationOptions{.dataDir = options_.dataDir, .shake = options_.shake});
+    Listen(presentation_.get());
+    DXDraw.SetTextOutline(true);
+  }
 }
 
 TForm1::~TForm1() {
   OwnerHost.OnClick = nullptr;
+  Listen(nullptr);
+}
+
+template <class Step>
+void TForm1::Presenting(Step step) {
+  if (!presentation_) return;
+  const RandomGenerator::DrawLock lock(RandomSource);
+  step(*presentation_);
 }
 
 void TForm1::FormCreate() {
@@ -167,19 +183,32 @@ void TForm1::RunTick(int32_t lagCount) {
   if (s.Playing) DXSpriteEngine.MoveAll(lagCount);
   if (s.Playing || showingClear_) DXSpriteEngine.SweepDead();
 
-  DXDraw.FillSurface(kBlack);
+  Surface& surface = DXDraw.BackSurface();
+  const bool gameShown = s.Playing || showingClear_;
+  if (presentation_ && gameShown) {
+    Presenting([&](look::Presentation& look) { look.DrawBackground(surface, lagCount); });
+  } else {
+    DXDraw.FillSurface(kBlack);
+  }
   if (s.StageBanner > 0) ShowTitle();
   if (s.BombBlast) DXDraw.FillSurface(kBombFlash);
-  if (s.Playing || showingClear_) DXSpriteEngine.DrawAll(DXDraw.BackSurface());
+  if (gameShown) {
+    DXSpriteEngine.DrawAll(surface);
+    Presenting([&](look::Presentation& look) { look.DrawEffects(surface); });
+  }
   if (s.GameOverTimer > 0) GameOver(s.ClearedGame);
   if (!s.Playing && !showingClear_) Title();
   if (s.WasPlaying && !s.Playing && !showingClear_) titleset();
   s.WasPlaying = s.Playing || showingClear_;
+  if (s.Playing) Presenting([&](look::Presentation& look) { look.DrawOverlay(surface); });
 
   DrawLifeIcons();
   DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
   if (s.Playing) DrawHeadsUp();
-  if (pausing) DXDraw.DrawText(170, 200, "PAUSE");
+  if (pausing) {
+    Presenting([&](look::Presentation& look) { look.DimForPause(surface); });
+    DXDraw.DrawText(170, 200, "PAUSE");
+  }
   DXDraw.Present();
 }
 
@@ -251,6 +280,7 @@ void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromSta
   }
   PlayerRef = Spawn<TPlayer>(&DXSpriteEngine);
   if (banner) s.StageBanner = kBannerTicks;
+  Tell(&GameEvents::GameStarted, *PlayerRef.get());
 }
 
 void TForm1::titleset() {
@@ -320,9 +350,11 @@ void TForm1::Ending(uint8_t kind) {
 
 void TForm1::UP() {
   GameState& s = State;
+  const int8_t before = s.Lives;
   s.Lives = static_cast<int8_t>(s.Lives + (s.Score - s.ExtendMark) / 5000);
   if (s.Lives >= 6) s.Lives = 5;
   s.ExtendMark = (s.Score / 5000) * 5000;
+  if (s.Lives > before) Tell(&GameEvents::ExtraLife, s.Lives);
 }
 
 void TForm1::BGMSet(bool stage) {

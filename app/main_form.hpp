@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/display.hpp"
 #include "platform/frame_timer.hpp"
+#include "platform/look.hpp"
 #include "platform/media_player.hpp"
 #include "platform/stored_high_score.hpp"
 #include "world/game_world.hpp"
@@ -17,6 +19,9 @@
 namespace zephyrion {
 
 class Host;
+namespace look {
+class Presentation;
+}
 
 // Watches a run of the game as the player makes it: what a replay records.
 class RunObserver {
@@ -33,6 +38,8 @@ struct FormOptions {
   bool fullScreen = false;        // the first command-line argument was 1
   std::optional<uint32_t> seed;   // else the generator is seeded from the clock
   Storage* storage = nullptr;     // where the high score lasts between runs; none: the run's own
+  Look look = Look::Classic;      // the game's own picture and sounds, or the enhanced look
+  bool shake = true;              // the enhanced look shakes the picture when a bomb goes off
 };
 
 class TForm1 : public GameWorld {
@@ -79,10 +86,14 @@ class TForm1 : public GameWorld {
   void DrawHeadsUp();
   void StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect);
   void NotifyTrack(int8_t track, TMediaPlayer& player);
+  // Runs one of the enhanced look's steps, with the game's generator locked.
+  template <class Step>
+  void Presenting(Step step);
 
   FormOptions options_;
   StoredHighScore storedHighScore_;
   RunObserver* observer_ = nullptr;
+  std::unique_ptr<look::Presentation> presentation_;  // the enhanced look; none: the classic
   bool showingClear_ = false;
   bool perfectWin_ = false;  // the last Ending was of kind 3 or 4
   std::string lastError_;    // an error that keeps coming back is reported once

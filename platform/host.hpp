@@ -21,7 +21,8 @@ class TMediaPlayer;
 
 // Something that happened on the host, as the headless host records it.
 struct HostEvent {
-  enum class Kind { Sound, Music, Notify, Text, Message, Error, Close };
+  // LookSound: a sound of the enhanced look, which is not the game's: traces leave it out.
+  enum class Kind { Sound, Music, Notify, Text, Message, Error, Close, LookSound };
   Kind kind = Kind::Close;
   std::string name;            // sound name, player name ("BGM1"), or the text
   std::string op;              // music: "play", "stop", "seek", "notify-on", "notify-off"

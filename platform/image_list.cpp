@@ -85,6 +85,17 @@ void TPictureCollectionItem::DrawPatternScaled(Surface& surface, const Rect& tar
   if (PatternRect(pattern, source)) surface.BlitScaled(Decoded(), source, target, alpha);
 }
 
+std::optional<PixelView> TPictureCollectionItem::PatternPixels(int32_t pattern) const {
+  Rect source;
+  if (!PatternRect(pattern, source)) return std::nullopt;
+  const Picture& picture = Decoded();
+  // A pattern grid that runs past the picture (a malformed list) is cut to it.
+  source.Right = std::min(source.Right, picture.Width());
+  source.Bottom = std::min(source.Bottom, picture.Height());
+  if (source.Width() <= 0 || source.Height() <= 0) return std::nullopt;
+  return picture.View(source);
+}
+
 TDXImageList::~TDXImageList() {
   StopDecoder();
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,11 +19,9 @@
 
 #include "platform/formats/asset_files.hpp"
 #include "platform/geometry.hpp"
+#include "platform/surface.hpp"
 
 namespace zephyrion {
-
-class Picture;
-class Surface;
 
 class TPictureCollectionItem {
  public:
@@ -46,6 +45,9 @@ class TPictureCollectionItem {
   // Draws one pattern scaled into target with opacity alpha (255 opaque).
   void DrawPatternScaled(Surface& surface, const Rect& target, int32_t pattern,
                          int32_t alpha) const;
+
+  // The pixels of one pattern; empty for a pattern outside 0..PatternCount-1.
+  std::optional<PixelView> PatternPixels(int32_t pattern) const;
 
   // Decodes the picture unless that is done; the decoder thread and a draw may both be
   // at it, and the first to finish keeps its picture.

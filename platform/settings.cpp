@@ -64,10 +64,16 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
     settings.scale = ParseScale(value);
     return settings.scale ? "" : "scale takes a whole number from 1 to 16, or auto";
   }
-  if (key == "fullscreen" || key == "mute") {
+  if (key == "fullscreen" || key == "mute" || key == "shake") {
     const auto flag = ParseFlag(value);
     if (!flag) return std::string(key) + " takes true or false";
-    (key == "mute" ? settings.mute : settings.fullScreen) = *flag;
+    (key == "mute" ? settings.mute : key == "shake" ? settings.shake : settings.fullScreen) = *flag;
+    return "";
+  }
+  if (key == "look") {
+    const auto look = ParseLook(value);
+    if (!look) return "look takes classic or enhanced";
+    settings.look = *look;
     return "";
   }
   if (key == "music_volume" || key == "effects_volume") {
@@ -96,6 +102,12 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
 }
 
 }  // namespace
+
+std::optional<Look> ParseLook(std::string_view text) {
+  if (Is(text, "classic")) return Look::Classic;
+  if (Is(text, "enhanced")) return Look::Enhanced;
+  return std::nullopt;
+}
 
 std::optional<int> ParseScale(std::string_view text) {
   if (text == "auto") return 0;

@@ -5,6 +5,8 @@
 //   scale = 1..16 | auto       the window's enlargement
 //   fullscreen = true | false  start in full screen
 //   music_volume = 0..100, effects_volume = 0..100, mute = true | false
+//   look = enhanced | classic  the game's picture and sounds with or without the effects
+//   shake = true | false       the enhanced look shakes the picture when a bomb goes off
 //   up, down, left, right, fire, bomb, pause, quit = key names, separated by commas:
 //                              extra keys for the action, beside the game's own
 #pragma once
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/input_states.hpp"
+#include "platform/look.hpp"
 
 namespace zephyrion {
 
@@ -34,6 +37,8 @@ struct Settings {
   int musicVolume = 100;
   int effectsVolume = 100;
   bool mute = false;
+  Look look = Look::Enhanced;
+  bool shake = true;
   std::vector<ExtraKey> extraKeys;
 };
 

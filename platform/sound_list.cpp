@@ -13,8 +13,8 @@ bool TDXSound::Initialized() const {
 
 void TDXSound::PlaySound(const TWaveItem& sound) {
   if (!Initialized()) return;
-  host_.Record(HostEvent::Of(HostEvent::Kind::Sound, sound.Name()));
-  host_.Audio().Play(sound.Index());
+  host_.Record(HostEvent::Of(recordedAs_, sound.Name()));
+  host_.Audio().Play(sound.Slot());
 }
 
 void TDXWaveList::LoadFromFile(const std::filesystem::path& path) {
@@ -24,8 +24,8 @@ void TDXWaveList::LoadFromFile(const std::filesystem::path& path) {
   AudioDevice& device = sound_.OwnerHost().Audio();
   for (size_t i = 0; i < records.size(); ++i) {
     const int index = static_cast<int>(i);
-    loaded.emplace_back(index, records[i].name, records[i].DurationMs());
-    if (device.Initialized()) device.Prepare(index, records[i].name, records[i].wav);
+    loaded.emplace_back(index, firstSlot_ + index, records[i].name, records[i].DurationMs());
+    if (device.Initialized()) device.Prepare(firstSlot_ + index, records[i].name, records[i].wav);
   }
   items_ = std::move(loaded);
 }

@@ -6,27 +6,32 @@
 #include <string_view>
 #include <vector>
 
-namespace zephyrion {
+#include "platform/host.hpp"
 
-class Host;
+namespace zephyrion {
 
 class TWaveItem {
  public:
-  TWaveItem(int index, std::string name, int32_t durationMs)
-      : index_(index), name_(std::move(name)), durationMs_(durationMs) {}
+  TWaveItem(int index, int slot, std::string name, int32_t durationMs)
+      : index_(index), slot_(slot), name_(std::move(name)), durationMs_(durationMs) {}
   int Index() const { return index_; }
+  // Where the sound device keeps it.
+  int Slot() const { return slot_; }
   const std::string& Name() const { return name_; }
   int32_t DurationMs() const { return durationMs_; }
 
  private:
   int index_;
+  int slot_;
   std::string name_;
   int32_t durationMs_;
 };
 
 class TDXSound {
  public:
-  explicit TDXSound(Host& host) : host_(host) {}
+  // recordedAs: how the sounds it plays are recorded by the host.
+  explicit TDXSound(Host& host, HostEvent::Kind recordedAs = HostEvent::Kind::Sound)
+      : host_(host), recordedAs_(recordedAs) {}
   // False on a machine without a working audio device: the game then runs silently.
   bool Initialized() const;
   // Starts the sound from its beginning and returns at once; does nothing while the
@@ -36,11 +41,13 @@ class TDXSound {
 
  private:
   Host& host_;
+  HostEvent::Kind recordedAs_;
 };
 
 class TDXWaveList {
  public:
-  explicit TDXWaveList(TDXSound& sound) : sound_(sound) {}
+  // The device keeps the list's sounds from firstSlot on, so that two lists can share it.
+  explicit TDXWaveList(TDXSound& sound, int firstSlot = 0) : sound_(sound), firstSlot_(firstSlot) {}
 
   // Replaces the sounds with those of a sound-list file; throws on any failure.
   void LoadFromFile(const std::filesystem::path& path);
@@ -53,6 +60,7 @@ class TDXWaveList {
 
  private:
   TDXSound& sound_;
+  int firstSlot_;
   std::vector<TWaveItem> items_;
 };
 

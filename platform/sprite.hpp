@@ -187,7 +187,7 @@ class TSpriteEngine : public TSprite {
 
 template <class T>
 SpriteRef<T>::SpriteRef(T* sprite)
-    : slot_(sprite ? static_cast<TSprite*>(sprite)->lifeSlot_ : nullptr) {}
+    : slot_(sprite ? static_cast<const TSprite*>(sprite)->lifeSlot_ : nullptr) {}
 
 template <class T>
 bool SpriteRef<T>::Names(const TSprite* sprite) const {

@@ -79,6 +79,16 @@ int32_t Picture::Height() const {
   return surface_->h;
 }
 
+PixelView Picture::View(const Rect& source) const {
+  const int32_t pitch = surface_->pitch / static_cast<int32_t>(sizeof(uint32_t));
+  return {
+      .pixels = static_cast<const uint32_t*>(surface_->pixels) + source.Top * pitch + source.Left,
+      .pitch = pitch,
+      .width = source.Width(),
+      .height = source.Height(),
+      .opaque = surface_->format->format == kBackFormat};
+}
+
 Surface::Surface(int32_t width, int32_t height, TextRenderer& text)
     : width_(width), height_(height), text_(text) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kBackFormat);
@@ -100,10 +110,13 @@ void Surface::Fill(Rgb c) {
     std::memcpy(rows + y * surface_->pitch, rows, width_ * sizeof(uint32_t));
 }
 
-void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize) {
-  SDL_Surface* rendered = text_.Render(text, colour, pointSize);
+void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
+                       bool outlined) {
+  SDL_Surface* rendered = text_.Render(text, colour, pointSize, outlined);
   if (rendered == nullptr) return;
-  SDL_Rect at{FitX(x, rendered->w), y, rendered->w, rendered->h};
+  // The rim lies around the strokes, which stay where the plain text has them.
+  const int32_t rim = outlined ? 1 : 0;
+  SDL_Rect at{FitX(x, rendered->w - 2 * rim) - rim, y - rim, rendered->w, rendered->h};
   SDL_BlitSurface(rendered, nullptr, surface_, &at);
 }
 
@@ -191,6 +204,15 @@ void Surface::BlitScaled(const Picture& picture, const Rect& source, const Rect&
     SDL_SetSurfaceAlphaMod(native, 255);
     SDL_SetSurfaceBlendMode(native, mode);
   }
+}
+
+uint32_t* Surface::Row(int32_t y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+}
+
+const uint32_t* Surface::Row(int32_t y) const {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                           y * surface_->pitch);
 }
 
 Rgb Surface::PixelAt(int32_t x, int32_t y) const {

@@ -17,6 +17,16 @@ namespace zephyrion {
 
 class TextRenderer;
 
+// Pixels as rows of 32-bit values 0xAARRGGBB (the back surface's are 0x00RRGGBB); pitch
+// counts pixels from one row to the next. An opaque picture's alpha byte is undefined.
+struct PixelView {
+  const uint32_t* pixels = nullptr;
+  int32_t pitch = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  bool opaque = true;
+};
+
 // A decoded picture, ready to be copied onto a surface.
 class Picture {
  public:
@@ -28,6 +38,8 @@ class Picture {
 
   int32_t Width() const;
   int32_t Height() const;
+  // The part of the picture inside source, which must lie inside the picture.
+  PixelView View(const Rect& source) const;
   SDL_Surface* Native() const { return surface_; }
 
  private:
@@ -46,14 +58,20 @@ class Surface {
 
   void Fill(Rgb colour);
   // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a
-  // text that would run past the right edge is drawn so that it ends at the edge.
-  void DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize);
+  // text that would run past the right edge is drawn so that it ends at the edge. An
+  // outlined text has a dark rim around its strokes (TextRenderer::Render).
+  void DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
+                bool outlined = false);
   // The x at which DrawText draws a text asked for at x.
   int32_t TextX(int32_t x, std::string_view text, int pointSize);
   // Copies part of a picture unscaled to (x, y).
   void Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y);
   // Copies part of a picture scaled into target; alpha 255 opaque, 1..254 blended.
   void BlitScaled(const Picture& picture, const Rect& source, const Rect& target, int32_t alpha);
+
+  // Row y of the picture as 0x00RRGGBB pixels, for drawing of one's own; y inside.
+  uint32_t* Row(int32_t y);
+  const uint32_t* Row(int32_t y) const;
 
   // The colour of one pixel (for tests).
   Rgb PixelAt(int32_t x, int32_t y) const;

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -92,6 +93,50 @@ uint32_t Pack(Rgb c) {
   return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
+constexpr uint32_t kOutlinedKey = 1u << 24;  // beside the colour in the cache's key
+constexpr uint32_t kRimOpacity = 220;        // of 255
+
+// The text on a dark rim: every pixel next to a stroke takes some of the stroke's opacity
+// in black, under the stroke itself.
+SDL_Surface* Outline(SDL_Surface* text) {
+  SDL_Surface* plain = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (plain == nullptr) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, plain->w + 2, plain->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out == nullptr) {
+    SDL_FreeSurface(plain);
+    throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  }
+  auto at = [&](int x, int y) -> uint32_t {
+    if (x < 0 || y < 0 || x >= plain->w || y >= plain->h) return 0;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(plain->pixels) +
+                                             y * plain->pitch)[x];
+  };
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x) {
+      uint32_t rim = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+          rim = std::max(rim, at(x - 1 + dx, y - 1 + dy) >> 24);
+      }
+      rim = rim * kRimOpacity / 255;
+      const uint32_t stroke = at(x - 1, y - 1);
+      const uint32_t a = stroke >> 24;
+      const uint32_t alpha = a + rim * (255 - a) / 255;
+      if (alpha == 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto channel = [&](int shift) { return ((stroke >> shift) & 0xFF) * a / alpha; };
+      row[x] = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+  }
+  SDL_FreeSurface(plain);
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(FontLookup lookup) {
@@ -144,18 +189,22 @@ TTF_Font* TextRenderer::FontOfSize(int pointSize) {
   return font;
 }
 
-SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSize) {
+SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSize, bool outlined) {
   if (text.empty()) return nullptr;
-  Key key{std::string(text), Pack(colour), pointSize};
+  Key key{std::string(text), Pack(colour) | (outlined ? kOutlinedKey : 0), pointSize};
   auto found = cache_.find(key);
   if (found != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, found->second.age);
     return found->second.surface;
   }
-  const SDL_Color fg{colour.r, colour.g, colour.b, 255};
-  SDL_Surface* rendered =
-      TTF_RenderUTF8_Blended(FontOfSize(pointSize), std::get<0>(key).c_str(), fg);
-  if (rendered == nullptr) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  SDL_Surface* rendered = nullptr;
+  if (outlined) {
+    rendered = Outline(Render(text, colour, pointSize));
+  } else {
+    const SDL_Color fg{colour.r, colour.g, colour.b, 255};
+    rendered = TTF_RenderUTF8_Blended(FontOfSize(pointSize), std::get<0>(key).c_str(), fg);
+    if (rendered == nullptr) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  }
   if (cache_.size() >= kCacheSize) {
     auto oldest = cache_.find(ages_.back());
     SDL_FreeSurface(oldest->second.surface);

@@ -35,8 +35,10 @@ class TextRenderer {
   // Waits for the font lookup.
   void Ready() const;
 
-  // The rendered text (owned by the cache), or nullptr for an empty text.
-  SDL_Surface* Render(std::string_view text, Rgb colour, int pointSize);
+  // The rendered text (owned by the cache), or nullptr for an empty text. An outlined
+  // text has a dark rim one pixel wide around every stroke, so that it reads over any
+  // background; it is two pixels wider and higher and its strokes start at (1, 1).
+  SDL_Surface* Render(std::string_view text, Rgb colour, int pointSize, bool outlined = false);
   // The width in pixels of the text drawn at that size.
   int Width(std::string_view text, int pointSize);
   // True when the font has a glyph for every character of the text.

@@ -3,7 +3,10 @@
 namespace zephyrion {
 
 void TEnemyBase::OnMove(int32_t) {
-  if (State().BombBlast) Kill();
+  if (State().BombBlast && !Dead()) {
+    Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    Kill();
+  }
   CheckHits();
 }
 

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/image_list.hpp"
 #include "platform/input.hpp"
 #include "platform/random.hpp"
 #include "platform/sound_list.hpp"
 #include "platform/sprite.hpp"
+#include "world/game_events.hpp"
 #include "world/game_state.hpp"
 
 namespace zephyrion {
@@ -49,6 +51,16 @@ class GameWorld {
 
   int32_t Random(int32_t n) { return RandomSource.Random(n); }
 
+  // Tells whoever watches the game what has just happened (see GameEvents for when each
+  // call comes); the game's generator is locked while the listener hears it.
+  template <class... Params, class... Args>
+  void Tell(void (GameEvents::*event)(Params...), Args&&... args) {
+    const RandomGenerator::DrawLock lock(RandomSource);
+    (listener_->*event)(std::forward<Args>(args)...);
+  }
+  // The listener from now on; nullptr: nobody.
+  void Listen(GameEvents* listener) { listener_ = listener ? listener : &nobody_; }
+
   // The width and height of the current ship; once the last ship is gone, those it had
   // when it was last moved.
   int32_t ShipWidth() const;
@@ -85,6 +97,8 @@ class GameWorld {
   TGameEngine DXSpriteEngine;
 
  private:
+  GameEvents nobody_;
+  GameEvents* listener_ = &nobody_;
   int32_t lastShipWidth_ = 0;
   int32_t lastShipHeight_ = 0;
 };

@@ -100,6 +100,7 @@ void TPlayer::HandleBomb() {
   if (BombHeld && !BombHeldBefore && s.BombReady) {
     s.BombBlast = true;
     s.BombReady = false;
+    Game().Tell(&GameEvents::BombSetOff, *this);
   }
   BombHeldBefore = BombHeld;
 }
@@ -120,7 +121,7 @@ void TPlayer::HandleFire() {
 
 // A blocked shot is skipped; the count goes on.
 void TPlayer::Fire() {
-  if (ShotBlockTimer <= 0) Spawn<TPlayerShot>(Parent());
+  if (ShotBlockTimer <= 0) Game().Tell(&GameEvents::ShipFired, *Spawn<TPlayerShot>(Parent()));
 }
 
 void TPlayer::Explode(int32_t elapsedMs) {
@@ -154,6 +155,7 @@ void TPlayer::OnCollide(TSprite& other, bool&) {
       FrameSpeed = kExplosionSpeed;
       Collidable = false;
       Game().DXSound.PlaySound(Game().DXWaveList.SoundNamed("Playerbom"));
+      Game().Tell(&GameEvents::ShipLost, *this);
       break;
     }
     case ShipContact::Stop:

@@ -40,6 +40,7 @@ void TPlayerShot::ShowHit() {
 
 void TPlayerShot::OnCollide(TSprite& other, bool&) {
   if (other.Z() != -1) return;
+  if (!other.Dead()) Game().Tell(&GameEvents::Destroyed, other, GameEvents::Cause::Shot);
   other.Kill();
   State().Score += ShotScoreOf(other);
   // Without a sound device the shot flies on and may destroy more on its way.

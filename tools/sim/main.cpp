@@ -35,6 +35,7 @@ struct SimArguments {
   std::string replay;
   std::string record;
   int64_t checksumEvery = kReplayChecksumTicks;
+  Look look = Look::Classic;
 };
 
 // Returns false (after saying why) when the arguments are wrong; exits after --help.
@@ -42,7 +43,7 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
   CLI::App app{"", "zephyrion-sim"};
   UseHelpFormat(app,
                 "Usage: zephyrion-sim [options]\n"
-                "       zephyrion-sim [--data DIR] --replay FILE",
+                "       zephyrion-sim [--data DIR] [--look classic|enhanced] --replay FILE",
                 22);
   app.description(
       "Runs the real game without a window or sound device, tick by tick on a simulated\n"
@@ -82,6 +83,10 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
   app.add_option("--replay", args.replay,
                  "play the replay in FILE back and check it against\nits checksums")
       ->type_name("FILE");
+  AddLookOption(app, args.look,
+                "classic (the default): the game's own picture; enhanced:\n"
+                "with the enhanced look's sky and effects (the game\n"
+                "plays the same in both)");
   app.footer(
       "Exit status: 0; 1 when the game's files cannot be loaded; 2 for wrong arguments\n"
       "or a malformed script; 3 when a replay differs from its recording.");
@@ -116,7 +121,8 @@ int PlayBack(const SimArguments& args) {
   const uint32_t seed = replay.seed;
   Simulation sim(
       {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
-       .seed = seed});
+       .seed = seed,
+       .look = args.look});
   if (sim.Form().LoadFailed) return 1;
   ReplayPlayback playback(sim.Form(), std::move(replay));
   while (!sim.Closed()) {
@@ -170,7 +176,8 @@ int Main(int argc, char** argv) {
   const uint32_t seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   Simulation sim(
       {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
-       .seed = seed});
+       .seed = seed,
+       .look = args.look});
   TForm1& form = sim.Form();
   nlohmann::ordered_json pendingEvents = nlohmann::ordered_json::array();
   auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {

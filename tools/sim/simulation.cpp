@@ -10,7 +10,8 @@ Simulation::Simulation(const SimulationOptions& options)
     : host_(HeadlessOptions{.soundDevice = options.soundDevice}),
       form_(std::make_unique<TForm1>(host_, FormOptions{.dataDir = options.dataDir,
                                                         .seed = options.seed,
-                                                        .storage = options.storage})) {
+                                                        .storage = options.storage,
+                                                        .look = options.look})) {
   host_.SetFocus(true);  // the window is shown and becomes active
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/headless_host.hpp"
 #include "platform/input_states.hpp"
+#include "platform/look.hpp"
 
 namespace zephyrion {
 
@@ -23,6 +24,7 @@ struct SimulationOptions {
   uint32_t seed = 1;
   bool soundDevice = true;
   Storage* storage = nullptr;  // the simulator itself keeps nothing; tests may give one
+  Look look = Look::Classic;
 };
 
 // What the devices read in one frame slot.

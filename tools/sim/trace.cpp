@@ -48,6 +48,8 @@ const char* KindName(HostEvent::Kind kind) {
       return "error";
     case HostEvent::Kind::Close:
       return "close";
+    case HostEvent::Kind::LookSound:
+      return "look-sound";
   }
   return "unknown";
 }
@@ -86,14 +88,19 @@ nlohmann::ordered_json EventJson(const HostEvent& event) {
       break;
     case HostEvent::Kind::Close:
       break;
+    case HostEvent::Kind::LookSound:
+      json["name"] = event.name;
+      break;
   }
   return json;
 }
 
+// The look's own sounds are no part of the game: a trace is the same in either look.
 nlohmann::ordered_json EventsJson(const std::vector<HostEvent>& events) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
-  for (const HostEvent& e : events)
-    out.push_back(EventJson(e));
+  for (const HostEvent& e : events) {
+    if (e.kind != HostEvent::Kind::LookSound) out.push_back(EventJson(e));
+  }
   return out;
 }
 

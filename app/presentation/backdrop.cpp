@@ -1,0 +1,271 @@
+#include "app/presentation/backdrop.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace zephyrion::look {
+namespace {
+
+constexpr int32_t kMatterRows = 1024;  // the matter repeats after this many rows
+constexpr int32_t kCoarse = 4;         // the matter is worked out on a grid this coarse
+constexpr int kOctaves = 5;
+constexpr double kMatterSpeed = 0.012;  // px per ms
+constexpr double kFlowSpeed = 0.2;      // px per ms: how fast the next sky flows in
+constexpr int32_t kFlowBand = 96;       // rows over which the two skies blend
+constexpr int32_t kLongestStep = 100;   // ms: a longer tick moves no further
+
+struct MoteLayer {
+  double speed;     // px per ms
+  int brightest;    // level of the brightest mote, 0..256
+  double radius;    // of its light; 0 draws one pixel
+  double streak;    // ms of motion drawn behind it
+};
+// Far stars, near stars, dust.
+constexpr std::array<MoteLayer, 3> kLayers = {{
+    {0.035, 150, 0, 0},
+    {0.085, 256, 1.6, 0},
+    {0.22, 110, 0, 24},
+}};
+
+// A value from 0 to 1 for a lattice point, the same for the same point and sky.
+double Lattice(int32_t x, int32_t y, uint32_t seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
+               seed * 0xCB1AB31Fu;
+  h ^= h >> 13;
+  h *= 0x5BD1E995u;
+  h ^= h >> 15;
+  return (h & 0xFFFFFF) / 16777215.0;
+}
+
+double Smooth(double t) {
+  return t * t * (3 - 2 * t);
+}
+
+// Smooth noise over cells of `cell` grid points, repeating every `period` cells down.
+double Noise(double x, double y, double cell, int32_t period, uint32_t seed) {
+  const double fx = x / cell, fy = y / cell;
+  const auto ix = static_cast<int32_t>(std::floor(fx));
+  const auto iy = static_cast<int32_t>(std::floor(fy));
+  const double tx = Smooth(fx - ix), ty = Smooth(fy - iy);
+  const int32_t y0 = ((iy % period) + period) % period, y1 = (y0 + 1) % period;
+  const double top = Lattice(ix, y0, seed) + (Lattice(ix + 1, y0, seed) - Lattice(ix, y0, seed)) * tx;
+  const double bottom =
+      Lattice(ix, y1, seed) + (Lattice(ix + 1, y1, seed) - Lattice(ix, y1, seed)) * tx;
+  return top + (bottom - top) * ty;
+}
+
+// Clouds: octaves of noise, each half the size and half the weight of the one before.
+double Clouds(double x, double y, int32_t rows, uint32_t seed) {
+  double sum = 0, weight = 1, total = 0, cell = 64;
+  for (int octave = 0; octave < kOctaves; ++octave) {
+    sum += weight * Noise(x, y, cell, static_cast<int32_t>(rows / cell), seed + octave);
+    total += weight;
+    weight *= 0.5;
+    cell /= 2;
+  }
+  return sum / total;
+}
+
+double Ramp(double low, double high, double v) {
+  return Smooth(std::clamp((v - low) / (high - low), 0.0, 1.0));
+}
+
+struct Colour {
+  double r = 0, g = 0, b = 0;
+};
+Colour operator+(Colour a, Colour b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Colour operator*(Colour a, double k) {
+  return {a.r * k, a.g * k, a.b * k};
+}
+Colour Of(Rgb c) {
+  return {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b)};
+}
+uint32_t Packed(Colour c) {
+  auto channel = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+// The colour of the sky at one point of the coarse grid.
+Colour SkyAt(const SkyPalette& p, double x, double y, int32_t rows, uint32_t seed) {
+  // Space itself darkens and lightens slowly down the picture, without a seam where it
+  // repeats.
+  const double depth = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * y / rows);
+  const Colour space = Of(p.spaceTop) * (1 - depth) + Of(p.spaceBottom) * depth;
+  const double body = Ramp(1 - p.coverage, 1.0, Clouds(x, y, rows, seed));
+  const double hue = Clouds(x + 500, y, rows, seed + 17);
+  const double glow = body * body * body;
+  const Colour matter = Of(p.matter) * (1 - hue) + Of(p.second) * hue;
+  return space + matter * body + Of(p.glow) * glow;
+}
+
+void BlendRow(uint32_t* to, const uint32_t* a, const uint32_t* b, int32_t count, uint32_t level) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint32_t pa = a[i], pb = b[i];
+    const uint32_t rb = ((pa & 0xFF00FFu) * (256 - level) + (pb & 0xFF00FFu) * level) >> 8;
+    const uint32_t g = ((pa & 0x00FF00u) * (256 - level) + (pb & 0x00FF00u) * level) >> 8;
+    to[i] = (rb & 0xFF00FFu) | (g & 0x00FF00u);
+  }
+}
+
+}  // namespace
+
+struct Backdrop::Matter {
+  std::vector<uint32_t> pixels;  // width x kMatterRows
+};
+
+Backdrop::Backdrop(int32_t width, int32_t height) : width_(width), height_(height) {
+  // Enough motes for the densest sky; a sky shows the first of them.
+  int most[3] = {0, 0, 0};
+  for (const SkyPalette& p : SkyPalettes()) {
+    most[0] = std::max(most[0], p.nearStars);
+    most[1] = std::max(most[1], p.nearStars / 3);
+    most[2] = std::max(most[2], p.dustCount);
+  }
+  for (uint8_t layer = 0; layer < 3; ++layer) {
+    for (int i = 0; i < most[layer]; ++i) {
+      Mote mote{0, 0, layer, 0};
+      Scatter(mote, true);
+      motes_.push_back(mote);
+    }
+  }
+}
+
+Backdrop::~Backdrop() = default;
+
+void Backdrop::Scatter(Mote& mote, bool anywhere) {
+  mote.x = random_.Between(0, width_);
+  mote.y = anywhere ? random_.Between(0, height_) : random_.Between(-8, 0);
+  mote.level = static_cast<uint8_t>(random_.Between(60, 256));
+}
+
+const Backdrop::Matter& Backdrop::MatterOf(int sky) {
+  std::unique_ptr<Matter>& matter = matter_[sky];
+  if (matter) return *matter;
+  matter = std::make_unique<Matter>();
+  const SkyPalette& p = SkyPalettes()[sky];
+  const auto seed = static_cast<uint32_t>(sky * 7919 + 13);
+  // The sky on the coarse grid, then spread over every pixel.
+  const int32_t columns = width_ / kCoarse + 2;
+  const int32_t rows = kMatterRows / kCoarse;
+  std::vector<Colour> coarse(static_cast<size_t>(columns) * rows);
+  for (int32_t y = 0; y < rows; ++y) {
+    for (int32_t x = 0; x < columns; ++x) coarse[y * columns + x] = SkyAt(p, x, y, rows, seed);
+  }
+  matter->pixels.resize(static_cast<size_t>(width_) * kMatterRows);
+  for (int32_t y = 0; y < kMatterRows; ++y) {
+    const int32_t y0 = y / kCoarse, y1 = (y0 + 1) % rows;
+    const double ty = static_cast<double>(y % kCoarse) / kCoarse;
+    uint32_t* row = matter->pixels.data() + static_cast<size_t>(y) * width_;
+    for (int32_t x = 0; x < width_; ++x) {
+      const int32_t x0 = x / kCoarse;
+      const double tx = static_cast<double>(x % kCoarse) / kCoarse;
+      const Colour top = coarse[y0 * columns + x0] * (1 - tx) + coarse[y0 * columns + x0 + 1] * tx;
+      const Colour bottom =
+          coarse[y1 * columns + x0] * (1 - tx) + coarse[y1 * columns + x0 + 1] * tx;
+      row[x] = Packed(top * (1 - ty) + bottom * ty);
+    }
+  }
+  // The faintest stars are part of the far picture and drift with it.
+  const Canvas canvas{matter->pixels.data(), width_, width_, kMatterRows};
+  VisualRandom stars(seed);
+  const int count = p.farStars * kMatterRows / height_;
+  for (int i = 0; i < count; ++i) {
+    const double x = stars.Between(0, width_), y = stars.Between(0, kMatterRows);
+    const int level = static_cast<int>(stars.Between(40, 170));
+    const Rgb tint = Scaled(p.stars, level);
+    if (stars.Below(8) == 0) {
+      AddLight(canvas, x, y, 2.2, tint);
+    } else {
+      AddPoint(canvas, x, y, tint);
+    }
+  }
+  return *matter;
+}
+
+void Backdrop::Show(int sky, bool atOnce) {
+  sky = std::clamp(sky, 0, kSkies - 1);
+  MatterOf(sky);
+  if (atOnce) {
+    sky_ = sky;
+    leaving_ = -1;
+    blend_ = 256;
+    return;
+  }
+  if (sky == sky_) return;
+  leaving_ = sky_;
+  leavingDrift_ = drift_;
+  sky_ = sky;
+  boundary_ = 0;
+  blend_ = 0;
+}
+
+void Backdrop::Advance(int32_t elapsedMs) {
+  const double ms = std::clamp(elapsedMs, 0, kLongestStep);
+  const double speed = SkyPalettes()[sky_].speed;
+  drift_ = std::fmod(drift_ + kMatterSpeed * speed * ms, kMatterRows);
+  if (leaving_ >= 0) {
+    leavingDrift_ = std::fmod(leavingDrift_ + kMatterSpeed * SkyPalettes()[leaving_].speed * ms,
+                              kMatterRows);
+    boundary_ += kFlowSpeed * ms;
+    blend_ = static_cast<int32_t>(256 * std::min(1.0, boundary_ / (height_ + kFlowBand)));
+    if (boundary_ >= height_ + kFlowBand) leaving_ = -1;
+  }
+  for (Mote& mote : motes_) {
+    mote.y += kLayers[mote.layer].speed * speed * ms;
+    if (mote.y >= height_ + 4) Scatter(mote, false);
+  }
+}
+
+void Backdrop::Draw(Canvas canvas) const {
+  DrawMatter(canvas);
+  DrawMotes(canvas);
+}
+
+void Backdrop::DrawMatter(Canvas canvas) const {
+  const int32_t width = std::min(width_, canvas.width);
+  auto rowOf = [&](int sky, double drift, int32_t y) {
+    const auto at = static_cast<int32_t>(std::floor(y - drift));
+    const int32_t wrapped = ((at % kMatterRows) + kMatterRows) % kMatterRows;
+    return matter_[sky]->pixels.data() + static_cast<size_t>(wrapped) * width_;
+  };
+  for (int32_t y = 0; y < canvas.height; ++y) {
+    uint32_t* to = canvas.Row(y);
+    const uint32_t* now = rowOf(sky_, drift_, y);
+    const double intoBand = boundary_ - y;  // > kFlowBand: wholly the new sky
+    if (leaving_ < 0 || intoBand >= kFlowBand) {
+      std::memcpy(to, now, width * sizeof(uint32_t));
+    } else if (intoBand <= 0) {
+      std::memcpy(to, rowOf(leaving_, leavingDrift_, y), width * sizeof(uint32_t));
+    } else {
+      BlendRow(to, rowOf(leaving_, leavingDrift_, y), now, width,
+               static_cast<uint32_t>(256 * intoBand / kFlowBand));
+    }
+  }
+}
+
+void Backdrop::DrawMotes(Canvas canvas) const {
+  const SkyPalette& now = SkyPalettes()[sky_];
+  const SkyPalette& before = SkyPalettes()[leaving_ >= 0 ? leaving_ : sky_];
+  const Rgb stars = Mixed(before.stars, now.stars, blend_);
+  const Rgb dust = Mixed(before.dust, now.dust, blend_);
+  const int shown[3] = {now.nearStars, now.nearStars / 3, now.dustCount};
+  int seen[3] = {0, 0, 0};
+  for (const Mote& mote : motes_) {
+    if (seen[mote.layer]++ >= shown[mote.layer]) continue;
+    const MoteLayer& layer = kLayers[mote.layer];
+    const Rgb colour = Scaled(mote.layer == 2 ? dust : stars, layer.brightest * mote.level / 256);
+    if (layer.radius > 0) {
+      AddLight(canvas, mote.x, mote.y, layer.radius * 2, Scaled(colour, 150));
+      AddPoint(canvas, mote.x, mote.y, colour);
+    } else {
+      const double tail = layer.streak * layer.speed * now.speed;
+      AddStreak(canvas, mote.x, mote.y - tail, mote.x, mote.y, colour);
+    }
+  }
+}
+
+}  // namespace zephyrion::look

@@ -1,0 +1,41 @@
+// The enhanced look's sound effects, from their own list beside the game's
+// (EnhancedSounds.dxw). Each is played by name when the look hears of its event; one that
+// came only a moment ago is not started again, so that a wave destroyed by the bomb or a
+// boss under steady fire does not pile up its sounds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <limits>
+#include <vector>
+
+#include "platform/sound_list.hpp"
+
+namespace zephyrion {
+
+class Host;
+
+namespace look {
+
+class LookSounds {
+ public:
+  // A Data folder without the list, or with a spoilt one, plays none of them and says
+  // so once on stderr; the game itself is not touched by it.
+  LookSounds(Host& host, const std::filesystem::path& dataDir);
+
+  // Plays the sound unless it started less than `gapMs` ago (on the look's own clock).
+  void Play(std::string_view name, int32_t gapMs = 0);
+  // The look's clock moves on by the tick's milliseconds.
+  void Advance(int32_t elapsedMs) { nowMs_ += elapsedMs; }
+
+ private:
+  TDXSound sound_;
+  TDXWaveList list_;
+  static constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
+  int64_t nowMs_ = 0;
+  std::vector<int64_t> lastStarted_;  // by list index
+};
+
+}  // namespace look
+}  // namespace zephyrion
