@@ -47,6 +47,7 @@ bool ParseArguments(int argc, char** argv, SoakOptions& options) {
           ""));
   AddWholeNumber<int>(app, "--max-sprites", options.maxSprites,
                       "the most sprites the game may hold (default 3000)", 1);
+  AddLookOption(app, options.look, "the look the games are shown in (default classic)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

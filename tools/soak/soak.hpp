@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/look.hpp"
+
 namespace zephyrion::soak {
 
 struct SoakOptions {
@@ -18,6 +20,7 @@ struct SoakOptions {
   int startKey = 0;         // 0: fire; 1..7: F1..F7
   double maxTickMs = 50;    // processor time of one frame slot
   int maxSprites = 3'000;
+  Look look = Look::Classic;
 };
 
 struct SoakReport {
