@@ -87,7 +87,9 @@ inline CLI::Option* AddLookOption(CLI::App& app, Look& target, const std::string
           "--look",
           [&target](const std::string& text) {
             const std::optional<Look> look = ParseLook(text);
-            if (!look) throw CLI::ValidationError("--look", "'" + text + "' is neither classic nor enhanced");
+            if (!look)
+              throw CLI::ValidationError("--look",
+                                         "'" + text + "' is neither classic nor enhanced");
             target = *look;
           },
           description)

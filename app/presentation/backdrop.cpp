@@ -17,10 +17,10 @@ constexpr int32_t kFlowBand = 96;       // rows over which the two skies blend
 constexpr int32_t kLongestStep = 100;   // ms: a longer tick moves no further
 
 struct MoteLayer {
-  double speed;     // px per ms
-  int brightest;    // level of the brightest mote, 0..256
-  double radius;    // of its light; 0 draws one pixel
-  double streak;    // ms of motion drawn behind it
+  double speed;   // px per ms
+  int brightest;  // level of the brightest mote, 0..256
+  double radius;  // of its light; 0 draws one pixel
+  double streak;  // ms of motion drawn behind it
 };
 // Far stars, near stars, dust.
 constexpr std::array<MoteLayer, 3> kLayers = {{
@@ -50,7 +50,8 @@ double Noise(double x, double y, double cell, int32_t period, uint32_t seed) {
   const auto iy = static_cast<int32_t>(std::floor(fy));
   const double tx = Smooth(fx - ix), ty = Smooth(fy - iy);
   const int32_t y0 = ((iy % period) + period) % period, y1 = (y0 + 1) % period;
-  const double top = Lattice(ix, y0, seed) + (Lattice(ix + 1, y0, seed) - Lattice(ix, y0, seed)) * tx;
+  const double top =
+      Lattice(ix, y0, seed) + (Lattice(ix + 1, y0, seed) - Lattice(ix, y0, seed)) * tx;
   const double bottom =
       Lattice(ix, y1, seed) + (Lattice(ix + 1, y1, seed) - Lattice(ix, y1, seed)) * tx;
   return top + (bottom - top) * ty;
@@ -153,7 +154,8 @@ const Backdrop::Matter& Backdrop::MatterOf(int sky) {
   const int32_t rows = kMatterRows / kCoarse;
   std::vector<Colour> coarse(static_cast<size_t>(columns) * rows);
   for (int32_t y = 0; y < rows; ++y) {
-    for (int32_t x = 0; x < columns; ++x) coarse[y * columns + x] = SkyAt(p, x, y, rows, seed);
+    for (int32_t x = 0; x < columns; ++x)
+      coarse[y * columns + x] = SkyAt(p, x, y, rows, seed);
   }
   matter->pixels.resize(static_cast<size_t>(width_) * kMatterRows);
   for (int32_t y = 0; y < kMatterRows; ++y) {
@@ -208,8 +210,8 @@ void Backdrop::Advance(int32_t elapsedMs) {
   const double speed = SkyPalettes()[sky_].speed;
   drift_ = std::fmod(drift_ + kMatterSpeed * speed * ms, kMatterRows);
   if (leaving_ >= 0) {
-    leavingDrift_ = std::fmod(leavingDrift_ + kMatterSpeed * SkyPalettes()[leaving_].speed * ms,
-                              kMatterRows);
+    leavingDrift_ =
+        std::fmod(leavingDrift_ + kMatterSpeed * SkyPalettes()[leaving_].speed * ms, kMatterRows);
     boundary_ += kFlowSpeed * ms;
     blend_ = static_cast<int32_t>(256 * std::min(1.0, boundary_ / (height_ + kFlowBand)));
     if (boundary_ >= height_ + kFlowBand) leaving_ = -1;

@@ -107,8 +107,9 @@ void BossGauge::Draw(Canvas canvas) const {
   Fill(canvas, kLeft, kTop, kRight, kTop + kHeight, {60, 8, 16}, fade * 3 / 4);
   Fill(canvas, kLeft + filled, kTop, kLeft + trailing, kTop + kHeight, {255, 240, 230}, fade);
   // Red when it is nearly gone, amber between, gold while it is whole.
-  const Rgb bar = shown_ > 0.5 ? Mixed({255, 150, 40}, {255, 220, 90}, static_cast<int>(512 * (shown_ - 0.5)))
-                               : Mixed({230, 30, 40}, {255, 150, 40}, static_cast<int>(512 * shown_));
+  const Rgb bar =
+      shown_ > 0.5 ? Mixed({255, 150, 40}, {255, 220, 90}, static_cast<int>(512 * (shown_ - 0.5)))
+                   : Mixed({230, 30, 40}, {255, 150, 40}, static_cast<int>(512 * shown_));
   Fill(canvas, kLeft, kTop, kLeft + filled, kTop + kHeight, bar, fade);
   Fill(canvas, kLeft, kTop, kLeft + filled, kTop + 1, Mixed(bar, {255, 255, 255}, 140), fade);
 }

@@ -13,8 +13,8 @@ constexpr Rgb kFlame{220, 120, 44};
 constexpr Rgb kHullLight{210, 245, 255};  // the ship's ice white and azure
 constexpr Rgb kHullBody{60, 170, 255};
 constexpr Rgb kShockHot{190, 205, 255};
-constexpr Rgb kShockCool{70, 90, 255};   // the bomb flash's blue
-constexpr int32_t kChainMs = 1000;       // a boss's death burns this long
+constexpr Rgb kShockCool{70, 90, 255};  // the bomb flash's blue
+constexpr int32_t kChainMs = 1000;      // a boss's death burns this long
 
 double Fade(double t, double power) {
   return std::pow(std::max(0.0, 1 - t), power);
@@ -46,40 +46,85 @@ void Effects::Sparks(double x, double y, int count, double speed, const BurstCol
 // A flash, a white-hot core, tongues of flame thrown outward and a few embers.
 void Effects::Fireball(double x, double y, double size, const BurstColours& colours,
                        int32_t delayMs) {
-  Add({.shape = Shape::Glow, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1,
-       .radius = size * 1.6, .grow = size * 0.003, .width = 0,
-       .hot = Scaled(kWhiteHot, 130), .cool = Scaled(colours.light, 60), .lifeMs = 110,
+  Add({.shape = Shape::Glow,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = size * 1.6,
+       .grow = size * 0.003,
+       .width = 0,
+       .hot = Scaled(kWhiteHot, 130),
+       .cool = Scaled(colours.light, 60),
+       .lifeMs = 110,
        .ageMs = -delayMs});
-  Add({.shape = Shape::Ball, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1,
-       .radius = size * 0.3, .grow = size * 0.0015, .width = 0, .hot = kWhiteHot,
-       .cool = kFire, .lifeMs = 170, .ageMs = -delayMs});
+  Add({.shape = Shape::Ball,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = size * 0.3,
+       .grow = size * 0.0015,
+       .width = 0,
+       .hot = kWhiteHot,
+       .cool = kFire,
+       .lifeMs = 170,
+       .ageMs = -delayMs});
   const int tongues = 5;
   for (int i = 0; i < tongues; ++i) {
     const double angle = random_.Between(0, 2 * std::numbers::pi);
     const double speed = random_.Between(0.04, 0.09) * std::sqrt(size / 24);
-    Add({.shape = Shape::Ball, .x = x, .y = y, .vx = speed * std::cos(angle),
-         .vy = speed * std::sin(angle), .drag = 0.995, .radius = size * random_.Between(0.26, 0.4),
-         .grow = size * 0.0012, .width = 0, .hot = kFire, .cool = Scaled(colours.body, 150),
+    Add({.shape = Shape::Ball,
+         .x = x,
+         .y = y,
+         .vx = speed * std::cos(angle),
+         .vy = speed * std::sin(angle),
+         .drag = 0.995,
+         .radius = size * random_.Between(0.26, 0.4),
+         .grow = size * 0.0012,
+         .width = 0,
+         .hot = kFire,
+         .cool = Scaled(colours.body, 150),
          .lifeMs = static_cast<int32_t>(random_.Between(300, 460)),
          .ageMs = -delayMs - static_cast<int32_t>(random_.Between(0, 60))});
   }
   for (int i = 0; i < 3; ++i) {
     const double angle = random_.Between(0, 2 * std::numbers::pi);
     const double speed = random_.Between(0.02, 0.05);
-    Add({.shape = Shape::Glow, .x = x, .y = y, .vx = speed * std::cos(angle),
-         .vy = speed * std::sin(angle), .drag = 0.997, .radius = 3, .grow = 0, .width = 0,
-         .hot = colours.light, .cool = Scaled(colours.body, 120),
-         .lifeMs = static_cast<int32_t>(random_.Between(600, 900)), .ageMs = -delayMs});
+    Add({.shape = Shape::Glow,
+         .x = x,
+         .y = y,
+         .vx = speed * std::cos(angle),
+         .vy = speed * std::sin(angle),
+         .drag = 0.997,
+         .radius = 3,
+         .grow = 0,
+         .width = 0,
+         .hot = colours.light,
+         .cool = Scaled(colours.body, 120),
+         .lifeMs = static_cast<int32_t>(random_.Between(600, 900)),
+         .ageMs = -delayMs});
   }
 }
 
-void Effects::Burst(double x, double y, double width, double height,
-                    const BurstColours& colours) {
+void Effects::Burst(double x, double y, double width, double height, const BurstColours& colours) {
   const double size = std::max(width, height);
   Fireball(x, y, size, colours, 0);
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1,
-       .radius = size * 0.3, .grow = 0.1 + size * 0.002, .width = 2.5,
-       .hot = colours.light, .cool = colours.body, .lifeMs = 220, .ageMs = 0});
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = size * 0.3,
+       .grow = 0.1 + size * 0.002,
+       .width = 2.5,
+       .hot = colours.light,
+       .cool = colours.body,
+       .lifeMs = 220,
+       .ageMs = 0});
   const int count = std::clamp(static_cast<int>(size / 2.5), 8, 22);
   Sparks(x, y, count, 0.3 * std::pow(size / 32, 0.3), colours, 600, 0);
 }
@@ -103,38 +148,108 @@ void Effects::Pop(double x, double y, Rgb colour) {
 
 void Effects::ShipExplosion(double x, double y) {
   const BurstColours hull{kHullBody, kHullLight};
-  Add({.shape = Shape::Glow, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 90,
-       .grow = 0.05, .width = 0, .hot = Scaled(kWhiteHot, 220), .cool = Scaled(kHullBody, 80),
-       .lifeMs = 260, .ageMs = 0});
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 6,
-       .grow = 0.17, .width = 7, .hot = kHullLight, .cool = kHullBody, .lifeMs = 450,
+  Add({.shape = Shape::Glow,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 90,
+       .grow = 0.05,
+       .width = 0,
+       .hot = Scaled(kWhiteHot, 220),
+       .cool = Scaled(kHullBody, 80),
+       .lifeMs = 260,
+       .ageMs = 0});
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 6,
+       .grow = 0.17,
+       .width = 7,
+       .hot = kHullLight,
+       .cool = kHullBody,
+       .lifeMs = 450,
        .ageMs = 0});
   for (int i = 0; i < 4; ++i) {
-    Fireball(x + random_.Between(-10, 10), y + random_.Between(-10, 10), 34, {{255, 120, 60}, kFire},
-             i * 70);
+    Fireball(x + random_.Between(-10, 10), y + random_.Between(-10, 10), 34,
+             {{255, 120, 60}, kFire}, i * 70);
   }
   Sparks(x, y, 34, 0.42, hull, 1150, 0);
   Sparks(x, y, 12, 0.2, {{255, 150, 80}, kFire}, 800, 60);
 }
 
 void Effects::ShipArrival(double x, double y) {
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 64,
-       .grow = -0.17, .width = 5, .hot = Scaled(kHullLight, 140), .cool = kHullLight,
-       .lifeMs = 340, .ageMs = 0});
-  Add({.shape = Shape::Glow, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 34,
-       .grow = -0.03, .width = 0, .hot = Scaled(kHullLight, 200), .cool = Scaled(kHullBody, 90),
-       .lifeMs = 260, .ageMs = -300});
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 64,
+       .grow = -0.17,
+       .width = 5,
+       .hot = Scaled(kHullLight, 140),
+       .cool = kHullLight,
+       .lifeMs = 340,
+       .ageMs = 0});
+  Add({.shape = Shape::Glow,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 34,
+       .grow = -0.03,
+       .width = 0,
+       .hot = Scaled(kHullLight, 200),
+       .cool = Scaled(kHullBody, 90),
+       .lifeMs = 260,
+       .ageMs = -300});
 }
 
 void Effects::Shockwave(double x, double y) {
-  Add({.shape = Shape::Glow, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 120,
-       .grow = 0.1, .width = 0, .hot = Scaled(kShockHot, 200), .cool = Scaled(kShockCool, 60),
-       .lifeMs = 300, .ageMs = 0});
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 12,
-       .grow = 0.8, .width = 16, .hot = kShockHot, .cool = kShockCool, .lifeMs = 720,
+  Add({.shape = Shape::Glow,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 120,
+       .grow = 0.1,
+       .width = 0,
+       .hot = Scaled(kShockHot, 200),
+       .cool = Scaled(kShockCool, 60),
+       .lifeMs = 300,
        .ageMs = 0});
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 8,
-       .grow = 0.62, .width = 6, .hot = kWhiteHot, .cool = kShockHot, .lifeMs = 640,
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 12,
+       .grow = 0.8,
+       .width = 16,
+       .hot = kShockHot,
+       .cool = kShockCool,
+       .lifeMs = 720,
+       .ageMs = 0});
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 8,
+       .grow = 0.62,
+       .width = 6,
+       .hot = kWhiteHot,
+       .cool = kShockHot,
+       .lifeMs = 640,
        .ageMs = -90});
 }
 
@@ -151,11 +266,31 @@ void Effects::DeathChain(double left, double top, double width, double height,
   }
   const double x = left + width / 2, y = top + height / 2;
   const double size = std::max(width, height);
-  Add({.shape = Shape::Glow, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = size * 0.9,
-       .grow = 0.1, .width = 0, .hot = Scaled(kWhiteHot, 230), .cool = Scaled(colours.light, 90),
-       .lifeMs = 420, .ageMs = -kChainMs});
-  Add({.shape = Shape::Ring, .x = x, .y = y, .vx = 0, .vy = 0, .drag = 1, .radius = 10,
-       .grow = 0.55, .width = 12, .hot = kWhiteHot, .cool = colours.light, .lifeMs = 650,
+  Add({.shape = Shape::Glow,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = size * 0.9,
+       .grow = 0.1,
+       .width = 0,
+       .hot = Scaled(kWhiteHot, 230),
+       .cool = Scaled(colours.light, 90),
+       .lifeMs = 420,
+       .ageMs = -kChainMs});
+  Add({.shape = Shape::Ring,
+       .x = x,
+       .y = y,
+       .vx = 0,
+       .vy = 0,
+       .drag = 1,
+       .radius = 10,
+       .grow = 0.55,
+       .width = 12,
+       .hot = kWhiteHot,
+       .cool = colours.light,
+       .lifeMs = 650,
        .ageMs = -kChainMs});
   for (int i = 0; i < 5; ++i) {
     Fireball(x + random_.Between(-0.25, 0.25) * width, y + random_.Between(-0.25, 0.25) * height,

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/sound_list.hpp"

@@ -19,12 +19,12 @@ namespace zephyrion::look {
 namespace {
 
 constexpr int32_t kShakeMs = 450;
-constexpr double kShakePx = 6;       // at its strongest
+constexpr double kShakePx = 6;  // at its strongest
 constexpr int32_t kWarningMs = 2300;
 constexpr int32_t kWarningBlinkMs = 1500;  // it blinks, then holds and fades
 constexpr int kWarningSize = 26;
 constexpr int32_t kWarningY = 200;
-constexpr int32_t kBurstGapMs = 40;    // bursts that come closer together share a sound
+constexpr int32_t kBurstGapMs = 40;  // bursts that come closer together share a sound
 constexpr int32_t kBossHitGapMs = 70;
 constexpr int kPauseLevel = 110;  // of 256: how much of the paused picture shows
 constexpr Rgb kWarningRed{255, 70, 56};
@@ -52,7 +52,9 @@ int Luminance(uint32_t p) {
 // The colour raised until its strongest channel reaches `top`.
 Rgb Brightened(double r, double g, double b, double top) {
   const double most = std::max({r, g, b, 1.0});
-  auto channel = [&](double v) { return static_cast<uint8_t>(std::clamp(v * top / most, 0.0, 255.0)); };
+  auto channel = [&](double v) {
+    return static_cast<uint8_t>(std::clamp(v * top / most, 0.0, 255.0));
+  };
   return {channel(r), channel(g), channel(b)};
 }
 
@@ -207,9 +209,9 @@ BurstColours Presentation::ColoursOf(const TSprite& sprite) {
     }
   }
   if (count == 0) return none;
-  const BurstColours colours{Brightened(sum[0], sum[1], sum[2], 230),
-                             Mixed(Brightened(bright[0], bright[1], bright[2], 255),
-                                   {255, 255, 255}, 70)};
+  const BurstColours colours{
+      Brightened(sum[0], sum[1], sum[2], 230),
+      Mixed(Brightened(bright[0], bright[1], bright[2], 255), {255, 255, 255}, 70)};
   colours_.emplace(shown.image, colours);
   return colours;
 }

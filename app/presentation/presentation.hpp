@@ -78,7 +78,7 @@ class Presentation final : public GameEvents {
   LookSounds sounds_;
   VisualRandom random_{0xC0FFEEu};
   int burstVariation_ = 0;
-  SpriteRef<const TPlayer> ship_;   // the ship last seen, to notice a new one
+  SpriteRef<const TPlayer> ship_;    // the ship last seen, to notice a new one
   SpriteRef<const TSprite> struck_;  // the boss struck in this tick, which flashes
   int32_t warningMs_ = 0;            // left of the WARNING cue
   int32_t shakeMs_ = 0;              // left of the shake

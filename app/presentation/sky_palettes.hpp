@@ -15,15 +15,15 @@ inline constexpr int kFinalSky = 7;
 
 struct SkyPalette {
   const char* name;
-  Rgb spaceTop, spaceBottom;  // the empty sky, the two colours it passes between
-  Rgb matter;                 // the body of the nebulae
-  Rgb glow;                   // their densest parts
-  Rgb second;                 // the second hue that runs through them
-  double coverage;            // 0..1: how much of the sky the matter fills
-  Rgb stars;                  // the stars' tint
-  Rgb dust;                   // the nearest layer's specks and streaks
+  Rgb spaceTop, spaceBottom;           // the empty sky, the two colours it passes between
+  Rgb matter;                          // the body of the nebulae
+  Rgb glow;                            // their densest parts
+  Rgb second;                          // the second hue that runs through them
+  double coverage;                     // 0..1: how much of the sky the matter fills
+  Rgb stars;                           // the stars' tint
+  Rgb dust;                            // the nearest layer's specks and streaks
   int farStars, nearStars, dustCount;  // how many of each on the screen
-  double speed;  // how fast the layers drift, 1 in the stages
+  double speed;                        // how fast the layers drift, 1 in the stages
 };
 
 const std::array<SkyPalette, kSkies>& SkyPalettes();

@@ -18,10 +18,14 @@ class VisualRandom {
     return state_;
   }
   // A real from low up to, not including, high.
-  double Between(double low, double high) { return low + (high - low) * (Next() >> 8) / 16777216.0; }
+  double Between(double low, double high) {
+    return low + (high - low) * (Next() >> 8) / 16777216.0;
+  }
   // An integer from 0 to n - 1 (0 when n <= 0).
   int32_t Below(int32_t n) {
-    return n <= 0 ? 0 : static_cast<int32_t>((static_cast<uint64_t>(Next()) * static_cast<uint32_t>(n)) >> 32);
+    return n <= 0 ? 0
+                  : static_cast<int32_t>(
+                        (static_cast<uint64_t>(Next()) * static_cast<uint32_t>(n)) >> 32);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/headless_host.hpp"
@@ -139,6 +140,37 @@ TEST(Text, DrawsOnATransparentBackground) {
   }
   EXPECT_GT(white, 20);
   EXPECT_GT(background, 400);
+}
+
+// The enhanced look's texts: the strokes where the plain text has them, each with a dark
+// rim that keeps it readable over a bright sky.
+TEST(Text, AnOutlinedTextKeepsItsStrokesInPlaceOnADarkRim) {
+  HeadlessHost host;
+  Surface& surface = host.BackSurface();
+  const Rgb sky{150, 170, 220};
+  auto draw = [&](bool outlined) {
+    surface.Fill(sky);
+    surface.DrawText(20, 30, "SCORE:1250", {255, 255, 255}, 12, outlined);
+    std::vector<Rgb> pixels;
+    for (int y = 20; y < 60; ++y) {
+      for (int x = 10; x < 140; ++x)
+        pixels.push_back(surface.PixelAt(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<Rgb> plain = draw(false), outlined = draw(true);
+  int strokes = 0, rim = 0, moved = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const bool stroke = plain[i] == Rgb{255, 255, 255};
+    strokes += stroke;
+    moved += stroke && outlined[i] != plain[i];
+    rim += !stroke && outlined[i].b < 60;
+  }
+  EXPECT_GT(strokes, 40);
+  EXPECT_EQ(moved, 0) << "every full stroke pixel stays";
+  EXPECT_GT(rim, strokes) << "a dark rim around the strokes";
+  EXPECT_EQ(std::count_if(plain.begin(), plain.end(), [](Rgb c) { return c.b < 60; }), 0)
+      << "the plain text has none";
 }
 
 // The columns in which a text left pixels on a black surface: [first, last].

@@ -19,6 +19,8 @@ TEST(Settings, EveryKeyIsReadAndTheDefaultsStandForTheRest) {
   EXPECT_EQ(none.settings.musicVolume, 100);
   EXPECT_EQ(none.settings.effectsVolume, 100);
   EXPECT_FALSE(none.settings.mute);
+  EXPECT_EQ(none.settings.look, Look::Enhanced);
+  EXPECT_TRUE(none.settings.shake);
 
   const ParsedSettings all = ParseSettings(
       "# a comment\n"
@@ -29,6 +31,8 @@ TEST(Settings, EveryKeyIsReadAndTheDefaultsStandForTheRest) {
       "music_volume = 40\n"
       "effects_volume = 0\n"
       "mute = ON\n"
+      "look = Classic\n"
+      "shake = off\n"
       "fire = left ctrl, C\n"
       "bomb = Left Alt\n"
       "up = W\n");
@@ -38,6 +42,8 @@ TEST(Settings, EveryKeyIsReadAndTheDefaultsStandForTheRest) {
   EXPECT_EQ(all.settings.musicVolume, 40);
   EXPECT_EQ(all.settings.effectsVolume, 0);
   EXPECT_TRUE(all.settings.mute);
+  EXPECT_EQ(all.settings.look, Look::Classic);
+  EXPECT_FALSE(all.settings.shake);
   EXPECT_EQ(all.settings.extraKeys, (std::vector<ExtraKey>{{SDLK_LCTRL, Button(1)},
                                                            {SDLK_c, Button(1)},
                                                            {SDLK_LALT, Button(2)},
@@ -59,7 +65,9 @@ TEST(Settings, EachBadLineIsReportedAndLeftOutAndTheRestIsUsed) {
       "pause = F11\n"
       "bomb = Z\n"
       "left = A\n"
-      "\xff\xfe = \x01");
+      "\xff\xfe = \x01\n"
+      "look = fancy\n"
+      "shake = a little");
   EXPECT_EQ(parsed.settings.scale, std::nullopt) << "the later bad scale line replaced it";
   EXPECT_EQ(parsed.settings.extraKeys, (std::vector<ExtraKey>{{SDLK_a, InputState::Left}}));
   const std::vector<std::string> expected = {
@@ -74,6 +82,8 @@ TEST(Settings, EachBadLineIsReportedAndLeftOutAndTheRestIsUsed) {
       "line 10: 'F11' is kept for full screen and sound",
       "line 11: 'Z' already works another action",
       "line 13: unknown key '\xff\xfe'",
+      "line 14: look takes classic or enhanced",
+      "line 15: shake takes true or false",
   };
   EXPECT_EQ(parsed.problems, expected);
 }

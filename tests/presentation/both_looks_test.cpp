@@ -29,10 +29,10 @@ constexpr int32_t kBossWindows[] = {21, 71, 156, 196, 236, 301};
 
 struct Game {
   const char* name;
-  int startKey;        // 0: fire on the title; 1..7: F1..F7
-  int8_t missCount;    // set when the game starts (7 takes the final battle's shield route)
+  int startKey;      // 0: fire on the title; 1..7: F1..F7
+  int8_t missCount;  // set when the game starts (7 takes the final battle's shield route)
   int64_t slots;
-  bool callsBosses;    // each stage's boss is brought in early and worn down
+  bool callsBosses;  // each stage's boss is brought in early and worn down
 
   friend void PrintTo(const Game& game, std::ostream* out) { *out << game.name; }
 };
@@ -101,7 +101,8 @@ TEST_P(BothLooksTest, EveryTraceLineIsTheSameInBothLooks) {
     const bool started = !playing && classic->Form().State.Playing;
     games += started ? 1 : 0;
     seen.Watch(before, classic->Form().State);
-    for (Simulation* sim : {classic.get(), enhanced.get()}) Steer(*sim, game, slot, started);
+    for (Simulation* sim : {classic.get(), enhanced.get()})
+      Steer(*sim, game, slot, started);
     const std::string expected = Line(*classic, slot);
     ASSERT_EQ(Line(*enhanced, slot), expected) << "the looks part at frame slot " << slot;
   }
@@ -127,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Game{"the final battle's shield route", 7, 7, 5000, false},
                       Game{"the final battle's open route", 7, 0, 5000, false}),
     [](const ::testing::TestParamInfo<Game>& info) {
-      return std::string(info.param.startKey == 0 ? "Stages" : info.param.missCount ? "Shield" : "Open");
+      return std::string(info.param.startKey == 0 ? "Stages"
+                         : info.param.missCount   ? "Shield"
+                                                  : "Open");
     });
 
 }  // namespace

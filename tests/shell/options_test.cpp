@@ -38,15 +38,17 @@ TEST(Options, ScaleRecordAndReplay) {
   }
 }
 
-TEST(Options, NoSaveAndMuteAndAScaleThatLeavesTheSettingsTheirSay) {
+TEST(Options, NoSaveMuteClassicAndAScaleThatLeavesTheSettingsTheirSay) {
   EXPECT_FALSE(ParseCommandLine({}).scale) << "the settings' scale, or 1";
-  const CommandLine line = ParseCommandLine({"--no-save", "--mute", "1"});
+  const CommandLine line = ParseCommandLine({"--no-save", "--mute", "--classic", "1"});
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_TRUE(line.noSave);
   EXPECT_TRUE(line.mute);
+  EXPECT_TRUE(line.classic);
   EXPECT_TRUE(line.fullScreen) << "the first argument that is no option";
   EXPECT_FALSE(ParseCommandLine({}).noSave);
   EXPECT_FALSE(ParseCommandLine({}).mute);
+  EXPECT_FALSE(ParseCommandLine({}).classic) << "the settings' look, enhanced unless they say";
 }
 
 TEST(Options, AutoScaleTakesTheLargestWholeEnlargementThatFits) {

@@ -21,9 +21,9 @@ namespace zephyrion::testing {
 
 class GameTest : public ::testing::Test {
  protected:
-  explicit GameTest(uint32_t seed = 1, bool soundDevice = true)
-      : sim_(std::make_unique<Simulation>(
-            SimulationOptions{.dataDir = DataDir(), .seed = seed, .soundDevice = soundDevice})) {}
+  explicit GameTest(uint32_t seed = 1, bool soundDevice = true, Look look = Look::Classic)
+      : sim_(std::make_unique<Simulation>(SimulationOptions{
+            .dataDir = DataDir(), .seed = seed, .soundDevice = soundDevice, .look = look})) {}
 
   void SetUp() override {
     ASSERT_FALSE(Form().LoadFailed) << "the game's files are not in " << DataDir();

@@ -18,7 +18,8 @@ class PlayTest : public GameTest {
  protected:
   static constexpr int32_t kQuietProgress = 1000;
 
-  explicit PlayTest(bool soundDevice = true) : GameTest(1, soundDevice) {}
+  explicit PlayTest(bool soundDevice = true, Look look = Look::Classic)
+      : GameTest(1, soundDevice, look) {}
 
   TPlayer& Ship() { return *Form().PlayerRef.get(); }
 

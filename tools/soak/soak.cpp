@@ -89,10 +89,9 @@ class Soak {
 
  private:
   void Open() {
-    sim_ = std::make_unique<Simulation>(
-        SimulationOptions{.dataDir = options_.dataDir,
-                          .seed = options_.seed + report_.restarts,
-                          .look = options_.look});
+    sim_ = std::make_unique<Simulation>(SimulationOptions{.dataDir = options_.dataDir,
+                                                          .seed = options_.seed + report_.restarts,
+                                                          .look = options_.look});
     if (sim_->Form().LoadFailed) Fail("the game's files could not be loaded");
   }
 
