@@ -379,6 +379,7 @@ void TForm1::LastSet() {
   s.LastBase = Spawn<TLastBase>(&DXSpriteEngine);
   s.FinalCore = Spawn<TLastDark>(s.LastBase.get());
   if (s.Stage == kOpenRoute) s.TowerBase = Spawn<Ttowerbase>(s.LastBase.get());
+  Tell(&GameEvents::FightBegan, *s.FinalCore.get());
 }
 
 void TForm1::StageScript(TPlayer& ship) {

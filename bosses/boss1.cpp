@@ -47,6 +47,7 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   if (!shot) return;
   GameWorld& game = Game();
   GameState& s = State();
+  if (!Dead()) game.Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Shot);
   ++s.Boss1HitCount;
   shot->Collidable = false;
   const int32_t limit = s.Stage == kOpenRoute ? kFinalSplitLimit : kSplitLimit;
@@ -61,7 +62,10 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   }
   Kill();
   game.DXSound.PlaySound(game.DXWaveList.SoundAt(0));
-  if (s.Stage != kOpenRoute && s.Boss1HitCount == kLastHit) EndFight(game, kFallAward, kFightEnd);
+  if (s.Stage != kOpenRoute && s.Boss1HitCount == kLastHit) {
+    game.Tell(&GameEvents::BossFell, *this);
+    EndFight(game, kFallAward, kFightEnd);
+  }
 }
 
 }  // namespace zephyrion

@@ -59,6 +59,7 @@ void TBoss4Pod::Attack() {
 
 // Neither the stage nor the music changes; its drones go with it.
 void TBoss4Pod::Die() {
+  Game().Tell(&GameEvents::BossFell, *this);
   --State().LinkedAlive;
   Kill();
   State().Score += Award();

@@ -32,10 +32,12 @@ void TBossPattern::OnCollide(TSprite& other, bool&) {
   if (!shot) return;
   --HitPoints;
   shot->Collidable = false;
+  Game().Tell(&GameEvents::BossStruck, *this);
 }
 
 // Its minions and shots are its children and go with it. No explosion, no sound.
 void TBossPattern::Die() {
+  Game().Tell(&GameEvents::BossFell, *this);
   Kill();
   EndFight(Game(), profile_.Award, profile_.End, [this] { OnFall(); });
 }

@@ -48,6 +48,7 @@ class TBossPattern : public GameObject<TImageSprite> {
   // same parent and reference, and moves from the next tick on.
   template <class Next>
   void HandOver(SpriteRef<TSprite>& reference) {
+    Game().Tell(&GameEvents::BossFell, *this);
     State().Score += profile_.Award;
     reference = Spawn<Next>(Parent());
     Kill();

@@ -39,7 +39,10 @@ void TFinal::OnMove(int32_t) {
   ShowerStars();
   CheckHits();
   if (s.BombBlast) HitPoints -= kBombDamage;
-  if (HitPoints < 0) Game().Ending(4);  // the core is never killed: the game ends around it
+  if (HitPoints < 0) {
+    Game().Tell(&GameEvents::BossFell, *this);
+    Game().Ending(4);  // the core is never killed: the game ends around it
+  }
 }
 
 void TFinal::Bounce(int kind) {
@@ -79,7 +82,7 @@ void TFinal::ShowerStars() {
 }
 
 void TFinal::OnCollide(TSprite& other, bool&) {
-  if (SpendPlayerShot(other)) --HitPoints;
+  if (TakePlayerShot(*this, other)) --HitPoints;
 }
 
 }  // namespace zephyrion

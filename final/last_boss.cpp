@@ -101,6 +101,7 @@ void TLastBoss::MoveToSlot() {
 }
 
 void TLastBoss::Die() {
+  Game().Tell(&GameEvents::BossFell, *this);
   Kill();
   OnKilled();
   GameState& s = State();
@@ -112,7 +113,7 @@ void TLastBoss::Die() {
 }
 
 void TLastBoss::OnCollide(TSprite& other, bool&) {
-  if (SpendPlayerShot(other)) --HitPoints;
+  if (TakePlayerShot(*this, other)) --HitPoints;
 }
 
 }  // namespace zephyrion

@@ -44,6 +44,7 @@ void TLastCenter::DropMaskBomb() {
 
 // Repeated in every tick of the death; only the first changes anything.
 void TLastCenter::StartDying() {
+  if (!Dying) Game().Tell(&GameEvents::BossFell, *this);
   Dying = true;
   FrameCount = Image->PatternCount() + 1;
   FrameSpeed = kDeathFrameSpeed;
@@ -57,7 +58,7 @@ void TLastCenter::GiveWayToLastCore() {
 }
 
 void TLastCenter::OnCollide(TSprite& other, bool&) {
-  if (SpendPlayerShot(other)) --HitPoints;
+  if (TakePlayerShot(*this, other)) --HitPoints;
 }
 
 }  // namespace zephyrion

@@ -102,7 +102,7 @@ void TLastDark::SummonLastBosses(TSprite& parent) {
 
 void TLastDark::OnCollide(TSprite& other, bool& done) {
   if (dynamic_cast<TLastI*>(&other) != nullptr && !State().LastIHit) MeetFigure();
-  if (SpendPlayerShot(other)) --HitPoints;
+  if (TakePlayerShot(*this, other)) --HitPoints;
   if (dynamic_cast<TPlayer*>(&other) != nullptr) TouchShip(done);
 }
 
@@ -120,6 +120,7 @@ void TLastDark::MeetFigure() {
 
 // Shot down, the dark stays on screen, frozen, while the game is cleared.
 void TLastDark::BeShotDown() {
+  Game().Tell(&GameEvents::BossFell, *this);
   Game().DXSound.PlaySound(Game().DXWaveList.SoundNamed("BossBom"));
   Game().Ending(2);
   Movable = false;

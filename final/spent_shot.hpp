@@ -2,6 +2,7 @@
 // themselves and spend the shot, which turns into its hit spark in its next tick.
 #pragma once
 
+#include "world/game_world.hpp"
 #include "world/player_shot.hpp"
 
 namespace zephyrion {
@@ -11,6 +12,13 @@ inline bool SpendPlayerShot(TSprite& other) {
   auto* shot = dynamic_cast<TPlayerShot*>(&other);
   if (shot == nullptr) return false;
   shot->Collidable = false;
+  return true;
+}
+
+// SpendPlayerShot for a boss of the final battle, which lets whoever watches know of the hit.
+inline bool TakePlayerShot(TSprite& boss, TSprite& other) {
+  if (!SpendPlayerShot(other)) return false;
+  GameWorld::Of(boss).Tell(&GameEvents::BossStruck, boss);
   return true;
 }
 

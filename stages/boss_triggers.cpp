@@ -71,6 +71,7 @@ void Open(const Window& window, TPlayer& ship) {
     s.Stage = kBossFight;
     ship.SpawnTimer = 0;
   }
+  if (window.fight != Fight::None) game.Tell(&GameEvents::FightBegan, *created);
 }
 
 }  // namespace

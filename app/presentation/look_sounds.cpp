@@ -1,5 +1,6 @@
 #include "app/presentation/look_sounds.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/formats/enhanced_sounds.hpp"
@@ -25,16 +26,31 @@ LookSounds::LookSounds(Host& host, const std::filesystem::path& dataDir)
   }
 }
 
-void LookSounds::Play(std::string_view name, int32_t gapMs) {
+const TWaveItem* LookSounds::Find(std::string_view name) const {
   for (int i = 0; i < list_.Count(); ++i) {
-    const TWaveItem& item = list_.SoundAt(i);
-    if (item.Name() != name) continue;
-    int64_t& last = lastStarted_[i];
-    if (last != kNever && nowMs_ - last < gapMs) return;
-    sound_.PlaySound(item);
-    last = nowMs_;
-    return;
+    if (list_.SoundAt(i).Name() == name) return &list_.SoundAt(i);
   }
+  return nullptr;
+}
+
+void LookSounds::Advance(int32_t elapsedMs) {
+  nowMs_ += elapsedMs;
+  std::erase_if(voiceEnds_, [&](int64_t end) { return end <= nowMs_; });
+}
+
+void LookSounds::Play(std::string_view name, int32_t gapMs) {
+  const TWaveItem* item = Find(name);
+  if (item == nullptr) return;
+  int64_t& last = lastStarted_[static_cast<size_t>(item->Index())];
+  if (last != kNever && nowMs_ - last < gapMs) return;
+  if (voiceEnds_.size() >= kVoices) return;
+  sound_.PlaySound(*item);
+  last = nowMs_;
+  voiceEnds_.push_back(nowMs_ + std::max(item->DurationMs(), 1));
+}
+
+void LookSounds::PlayCue(std::string_view name) {
+  if (const TWaveItem* item = Find(name)) sound_.PlaySound(*item);
 }
 
 }  // namespace zephyrion::look

@@ -1,7 +1,8 @@
 // The enhanced look's sound effects, from their own list beside the game's
 // (EnhancedSounds.dxw). Each is played by name when the look hears of its event; one that
-// came only a moment ago is not started again, so that a wave destroyed by the bomb or a
-// boss under steady fire does not pile up its sounds.
+// came only a moment ago is not started again, and no more than a few effects sound at
+// once, so that a wave destroyed by the bomb or a boss under steady fire does not pile up
+// its sounds. The cues (the warning, a new game, an extra life) always play.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +25,18 @@ class LookSounds {
   // so once on stderr; the game itself is not touched by it.
   LookSounds(Host& host, const std::filesystem::path& dataDir);
 
-  // Plays the sound unless it started less than `gapMs` ago (on the look's own clock).
+  // At most this many effects sound at once; one more is left out.
+  static constexpr size_t kVoices = 6;
+
+  // Plays the effect unless it started less than `gapMs` ago (on the look's own clock) or
+  // kVoices effects are sounding.
   void Play(std::string_view name, int32_t gapMs = 0);
+  // Plays the cue whatever else sounds.
+  void PlayCue(std::string_view name);
+  // The effects sounding now.
+  size_t Sounding() const { return voiceEnds_.size(); }
   // The look's clock moves on by the tick's milliseconds.
-  void Advance(int32_t elapsedMs) { nowMs_ += elapsedMs; }
+  void Advance(int32_t elapsedMs);
 
  private:
   TDXSound sound_;
@@ -35,6 +44,9 @@ class LookSounds {
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
   int64_t nowMs_ = 0;
   std::vector<int64_t> lastStarted_;  // by list index
+  std::vector<int64_t> voiceEnds_;    // when each effect sounding now ends
+
+  const TWaveItem* Find(std::string_view name) const;
 };
 
 }  // namespace look

@@ -26,6 +26,8 @@ constexpr int kWarningSize = 26;
 constexpr int32_t kWarningY = 200;
 constexpr int32_t kBurstGapMs = 40;  // bursts that come closer together share a sound
 constexpr int32_t kBossHitGapMs = 70;
+constexpr int32_t kChainSoundMs = 1000;  // a boss's death rumbles on as long as it burns
+constexpr int32_t kChainBeatMs = 170;
 constexpr int kPauseLevel = 110;  // of 256: how much of the paused picture shows
 constexpr Rgb kWarningRed{255, 70, 56};
 constexpr Rgb kStruckTint{120, 115, 130};
@@ -90,6 +92,7 @@ void Presentation::DrawBackground(Surface& surface, int32_t elapsedMs) {
   gauge_.Advance(game_, elapsedMs);
   warningMs_ = std::max(0, warningMs_ - elapsedMs);
   shakeMs_ = std::max(0, shakeMs_ - elapsedMs);
+  SoundChain(elapsedMs);
   FollowShip();
   backdrop_.Draw(Canvas::Of(surface));
 }
@@ -115,12 +118,12 @@ void Presentation::DimForPause(Surface& surface) {
 void Presentation::GameStarted(const TSprite& ship) {
   effects_.Clear();
   gauge_.Clear();
-  warningMs_ = shakeMs_ = 0;
+  warningMs_ = shakeMs_ = chainMs_ = 0;
   backdrop_.Show(SkyOfStage(game_.State.Stage, 0), true);
   ship_ = game_.PlayerRef.get();
   const Centre c = CentreOf(ship);
   effects_.ShipArrival(c.x, c.y);
-  sounds_.Play(kGameStartSound);
+  sounds_.PlayCue(kGameStartSound);
 }
 
 void Presentation::ShipFired(const TSprite& shot) {
@@ -160,20 +163,37 @@ void Presentation::BossStruck(const TSprite& boss) {
 void Presentation::FightBegan(const TSprite& boss) {
   gauge_.FightBegan(boss);
   warningMs_ = kWarningMs;
-  sounds_.Play(kWarningSound);
+  sounds_.PlayCue(kWarningSound);
 }
 
 void Presentation::BossFell(const TSprite& boss) {
   const Rect r = boss.BoundsRect();
   effects_.DeathChain(r.Left, r.Top, r.Width(), r.Height(), ColoursOf(boss));
-  sounds_.Play(kBurstSounds[0]);
+  chainMs_ = kChainSoundMs;
+  chainBeatMs_ = 0;
+  SoundChain(0);
+}
+
+// A burst on every beat while a boss burns, and the bomb's boom as its last blast.
+void Presentation::SoundChain(int32_t elapsedMs) {
+  if (chainMs_ <= 0) return;
+  chainMs_ -= elapsedMs;
+  chainBeatMs_ -= elapsedMs;
+  if (chainMs_ <= 0) {
+    sounds_.Play(kBombSound);
+    return;
+  }
+  if (chainBeatMs_ > 0) return;
+  chainBeatMs_ += kChainBeatMs;
+  burstVariation_ = (burstVariation_ + 1) % static_cast<int>(std::size(kBurstSounds));
+  sounds_.Play(kBurstSounds[burstVariation_]);
 }
 
 void Presentation::ExtraLife(int8_t lives) {
   // A glint on the newest life icon.
   const int32_t icon = std::clamp<int32_t>(lives, 1, 5) - 1;
   effects_.Pop(25 * icon + 12, game_.State.ScreenHeight - 9, {255, 230, 120});
-  sounds_.Play(kExtraLifeSound);
+  sounds_.PlayCue(kExtraLifeSound);
 }
 
 BurstColours Presentation::ColoursOf(const TSprite& sprite) {

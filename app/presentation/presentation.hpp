@@ -68,6 +68,7 @@ class Presentation final : public GameEvents {
   void DrawStruckBoss(Canvas canvas) const;
   void DrawWarning(Surface& surface) const;
   void ShakeFinishedPicture(Canvas canvas);
+  void SoundChain(int32_t elapsedMs);
 
   const GameWorld& game_;
   Host& host_;
@@ -82,6 +83,8 @@ class Presentation final : public GameEvents {
   SpriteRef<const TSprite> struck_;  // the boss struck in this tick, which flashes
   int32_t warningMs_ = 0;            // left of the WARNING cue
   int32_t shakeMs_ = 0;              // left of the shake
+  int32_t chainMs_ = 0;              // left of a boss's burning, for its sounds
+  int32_t chainBeatMs_ = 0;          // to its next burst
   int32_t clockMs_ = 0;              // the look's own time, for blinking
   std::unordered_map<const TPictureCollectionItem*, BurstColours> colours_;
 };

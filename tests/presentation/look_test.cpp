@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/presentation/look_sounds.hpp"
+#include "bosses/boss2.hpp"
 #include "enemies/enemy01.hpp"
 #include "platform/formats/enhanced_sounds.hpp"
 #include "platform/surface.hpp"
@@ -34,7 +36,8 @@ class LookTest : public PlayTest, public ::testing::WithParamInterface<Look> {
   int Count(const Area& area, Test test) {
     int count = 0;
     for (int32_t y = area.top; y < area.bottom; ++y) {
-      for (int32_t x = area.left; x < area.right; ++x) count += test(Picture().PixelAt(x, y)) ? 1 : 0;
+      for (int32_t x = area.left; x < area.right; ++x)
+        count += test(Picture().PixelAt(x, y)) ? 1 : 0;
     }
     return count;
   }
@@ -83,7 +86,8 @@ TEST_P(LookTest, AnEnemyShotDownBurstsInLightThatFadesAway) {
   auto* dart = SpawnAt<TEnemy01>(x, y);
   dart->Slope = 0;
   Hold(InputState::Button1);
-  for (int i = 0; i < 60 && !All<TEnemy01>().empty(); ++i) Tick(1);
+  for (int i = 0; i < 60 && !All<TEnemy01>().empty(); ++i)
+    Tick(1);
   ASSERT_TRUE(All<TEnemy01>().empty()) << "the shot did not reach the dart";
   const Area around{static_cast<int32_t>(x) - 30, static_cast<int32_t>(y) - 40,
                     static_cast<int32_t>(x) + 70, static_cast<int32_t>(y) + 60};
@@ -112,6 +116,58 @@ TEST_P(LookTest, TheEnhancedLookHasASoundForTheStartAndTheBomb) {
   ShipOutOfHarm();
   Hold(Button(2));
   EXPECT_EQ(Enhanced(), Has(LookSounds(), kBombSound));
+}
+
+TEST_P(LookTest, AFightOpensWithWarningAndShowsTheBossHealthAtTheTop) {
+  Start();
+  ShipOutOfHarm();
+  TakeEvents();
+  State().StageProgress = 75;  // inside the second boss's trigger window
+  Tick();
+  auto warningRed = [](Rgb c) { return c.r > 200 && c.g < 110 && c.b < 110; };
+  EXPECT_EQ(Enhanced(), Count({0, 185, 392, 245}, warningRed) > 150) << "WARNING across the field";
+  EXPECT_EQ(Enhanced(), Has(LookSounds(), kWarningSound));
+  SpriteRef<TBoss2> boss = All<TBoss2>().front();
+  ASSERT_TRUE(boss);
+  Ship().X = boss->X + boss->Width / 2.0 - Ship().Width / 2.0;
+  Hold(InputState::Button1, 60);
+  EXPECT_EQ(Enhanced(), Has(LookSounds(), kBossHitSound));
+  // The bar runs from x 60 to 332 along y 20, gold while the boss is nearly whole.
+  auto gold = [](Rgb c) { return c.r > 230 && c.g > 150 && c.b < 140; };
+  const int barGold = Count({60, 21, 332, 23}, gold);
+  EXPECT_EQ(Enhanced(), barGold > 2 * 250) << barGold;
+  boss->HitPoints = 100 / 4;
+  Tick(60);
+  const int stillGold = Count({60, 21, 332, 23}, gold);
+  if (Enhanced()) {
+    EXPECT_LT(stillGold, barGold / 2) << "a quarter left, in red";
+  }
+}
+
+TEST(LookSoundsTest, AFewEffectsSoundAtOnceAndTheCuesAlways) {
+  Simulation sim({.dataDir = DataDir(), .seed = 1, .look = Look::Enhanced});
+  look::LookSounds sounds(sim.Host(), DataDir());
+  sim.Host().TakeEvents();
+  auto played = [&] {
+    int count = 0;
+    for (const HostEvent& e : sim.Host().TakeEvents())
+      count += e.kind == HostEvent::Kind::LookSound;
+    return count;
+  };
+  for (int i = 0; i < 20; ++i)
+    sounds.Play(kShotSound);
+  EXPECT_EQ(played(), static_cast<int>(look::LookSounds::kVoices));
+  sounds.PlayCue(kWarningSound);
+  EXPECT_EQ(played(), 1) << "a cue is never left out";
+  sounds.Advance(17);
+  sounds.Play(kBurstSounds[0]);
+  sounds.Play(kBurstSounds[0], 40);
+  EXPECT_EQ(played(), 0) << "every voice is still taken";
+  sounds.Advance(10'000);
+  EXPECT_EQ(sounds.Sounding(), 0u);
+  sounds.Play(kBurstSounds[0], 40);
+  sounds.Play(kBurstSounds[0], 40);
+  EXPECT_EQ(played(), 1) << "the same burst again within 40 ms shares the first";
 }
 
 TEST_P(LookTest, ThePausedPictureIsDimmedUnderPauseInTheEnhancedLook) {
