@@ -28,16 +28,21 @@ std::optional<int32_t> HitPointsOf(const TSprite& boss, const GameState& s) {
   return std::nullopt;
 }
 
+// The colour laid over the rectangle at `opacity` of 256, red and blue in one multiply.
 void Fill(Canvas canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, Rgb colour,
           int opacity) {
+  const auto cover = static_cast<uint32_t>(std::clamp(opacity, 0, 256));
+  const uint32_t keep = 256 - cover;
+  const uint32_t rgb = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+  const uint32_t rbOver = (rgb & 0xFF00FFu) * cover;
+  const uint32_t gOver = (rgb & 0x00FF00u) * cover;
   for (int32_t y = std::max(0, top); y < std::min(canvas.height, bottom); ++y) {
     uint32_t* row = canvas.Row(y);
     for (int32_t x = std::max(0, left); x < std::min(canvas.width, right); ++x) {
       const uint32_t p = row[x];
-      const Rgb was{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                    static_cast<uint8_t>(p)};
-      const Rgb c = Mixed(was, colour, opacity);
-      row[x] = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+      const uint32_t rb = (((p & 0xFF00FFu) * keep + rbOver) >> 8) & 0xFF00FFu;
+      const uint32_t g = (((p & 0x00FF00u) * keep + gOver) >> 8) & 0x00FF00u;
+      row[x] = rb | g;
     }
   }
 }

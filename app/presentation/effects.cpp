@@ -9,7 +9,8 @@ namespace {
 
 constexpr Rgb kWhiteHot{255, 246, 226};
 constexpr Rgb kFire{255, 214, 150};
-constexpr Rgb kFlame{220, 120, 44};
+constexpr Rgb kFlame{230, 120, 40};
+constexpr Rgb kEmber{200, 50, 16};        // what every flame cools to, whatever burst
 constexpr Rgb kHullLight{210, 245, 255};  // the ship's ice white and azure
 constexpr Rgb kHullBody{60, 170, 255};
 constexpr Rgb kShockHot{190, 205, 255};
@@ -69,7 +70,7 @@ void Effects::Fireball(double x, double y, double size, const BurstColours& colo
        .grow = size * 0.0015,
        .width = 0,
        .hot = kWhiteHot,
-       .cool = kFire,
+       .cool = Mixed(kFire, colours.light, 110),
        .lifeMs = 170,
        .ageMs = -delayMs});
   const int tongues = 5;
@@ -82,11 +83,11 @@ void Effects::Fireball(double x, double y, double size, const BurstColours& colo
          .vx = speed * std::cos(angle),
          .vy = speed * std::sin(angle),
          .drag = 0.995,
-         .radius = size * random_.Between(0.26, 0.4),
+         .radius = size * random_.Between(0.3, 0.46),
          .grow = size * 0.0012,
          .width = 0,
-         .hot = kFire,
-         .cool = Scaled(colours.body, 150),
+         .hot = Mixed(kFlame, colours.body, 90),
+         .cool = Scaled(Mixed(colours.body, kEmber, 150), 120),
          .lifeMs = static_cast<int32_t>(random_.Between(300, 460)),
          .ageMs = -delayMs - static_cast<int32_t>(random_.Between(0, 60))});
   }

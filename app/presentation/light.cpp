@@ -30,6 +30,9 @@ const Profile& ProfileOf(Falloff falloff) {
   return falloff == Falloff::Soft ? soft : ball;
 }
 
+// A light no brighter than this in any channel adds next to nothing: it is left out.
+constexpr uint8_t kFaint = 3;
+
 // Adds r, g, b (each up to 255 or so) to a 0x00RRGGBB pixel, each channel held at 255.
 inline void Add(uint32_t& pixel, uint32_t r, uint32_t g, uint32_t b) {
   const uint32_t pr = std::min(255u, ((pixel >> 16) & 0xFF) + r);
@@ -74,7 +77,7 @@ Rgb Mixed(Rgb a, Rgb b, int level) {
 }
 
 void AddLight(Canvas canvas, double x, double y, double radius, Rgb colour, Falloff falloff) {
-  if (radius < 0.5) return;
+  if (radius < 0.5 || std::max({colour.r, colour.g, colour.b}) < kFaint) return;
   const Profile& profile = ProfileOf(falloff);
   const Span rows = Clip(y, radius, canvas.height);
   const Span columns = Clip(x, radius, canvas.width);
@@ -83,7 +86,11 @@ void AddLight(Canvas canvas, double x, double y, double radius, Rgb colour, Fall
     uint32_t* row = canvas.Row(py);
     const double dy = py + 0.5 - y;
     const double dy2 = dy * dy;
-    for (int32_t px = columns.first; px <= columns.last; ++px) {
+    if (dy2 >= radius * radius) continue;
+    // Only the chord of the circle on this row.
+    const Span chord = Clip(x, std::sqrt(radius * radius - dy2), canvas.width);
+    for (int32_t px = std::max(chord.first, columns.first);
+         px <= std::min(chord.last, columns.last); ++px) {
       const double dx = px + 0.5 - x;
       const double step = (dx * dx + dy2) * toStep;
       if (step >= 256) continue;
@@ -93,7 +100,9 @@ void AddLight(Canvas canvas, double x, double y, double radius, Rgb colour, Fall
 }
 
 void AddRing(Canvas canvas, double x, double y, double radius, double width, Rgb colour) {
-  if (width <= 0 || radius + width < 0.5) return;
+  if (width <= 0 || radius + width < 0.5 || std::max({colour.r, colour.g, colour.b}) < kFaint) {
+    return;
+  }
   const double outer = radius + width;
   const double inner = std::max(0.0, radius - width);
   const Span rows = Clip(y, outer, canvas.height);
@@ -149,6 +158,33 @@ void AddShape(Canvas canvas, const PixelView& picture, int32_t x, int32_t y, Rgb
     for (int32_t px = firstColumn; px < lastColumn; ++px) {
       const uint32_t alpha = picture.opaque ? 255 : from[px] >> 24;
       if (alpha != 0) AddScaled(to[px], tint, alpha + 1);
+    }
+  }
+}
+
+void BlendShape(Canvas canvas, const PixelView& picture, int32_t x, int32_t y, Rgb glow, int heat,
+                int opacity) {
+  const int toGlow = std::clamp(heat, 0, 256);
+  const int cover = std::clamp(opacity, 0, 256);
+  auto blend = [](int a, int b, int level) { return a + (b - a) * level / 256; };
+  const int32_t firstRow = std::max(0, -y);
+  const int32_t lastRow = std::min(picture.height, canvas.height - y);
+  const int32_t firstColumn = std::max(0, -x);
+  const int32_t lastColumn = std::min(picture.width, canvas.width - x);
+  for (int32_t py = firstRow; py < lastRow; ++py) {
+    const uint32_t* from = picture.pixels + py * picture.pitch;
+    uint32_t* to = canvas.Row(y + py) + x;
+    for (int32_t px = firstColumn; px < lastColumn; ++px) {
+      const uint32_t p = from[px];
+      const int alpha = static_cast<int>(picture.opaque ? 255 : p >> 24) * cover / 256;
+      if (alpha == 0) continue;
+      const uint32_t q = to[px];
+      auto channel = [&](int shift, uint8_t glowChannel) {
+        const int burnt = blend(static_cast<int>((p >> shift) & 0xFF), glowChannel, toGlow);
+        return static_cast<uint32_t>(blend(static_cast<int>((q >> shift) & 0xFF), burnt, alpha + 1))
+               << shift;
+      };
+      to[px] = channel(16, glow.r) | channel(8, glow.g) | channel(0, glow.b);
     }
   }
 }

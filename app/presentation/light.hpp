@@ -50,6 +50,11 @@ void AddStreak(Canvas canvas, double x0, double y0, double x1, double y1, Rgb co
 // The picture's shape at (x, y) lit in `tint` as strongly as it is opaque.
 void AddShape(Canvas canvas, const PixelView& picture, int32_t x, int32_t y, Rgb tint);
 
+// The picture laid over what is drawn at `opacity` of 256, its colours drawn `heat` of 256
+// of the way towards `glow`: a hull that burns out.
+void BlendShape(Canvas canvas, const PixelView& picture, int32_t x, int32_t y, Rgb glow, int heat,
+                int opacity);
+
 // Keeps `level` of 256 of every pixel's brightness.
 void Darken(Canvas canvas, int level);
 // Moves the whole picture by (dx, dy); what is uncovered turns black.

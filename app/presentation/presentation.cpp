@@ -28,6 +28,8 @@ constexpr int32_t kBurstGapMs = 40;  // bursts that come closer together share a
 constexpr int32_t kBossHitGapMs = 70;
 constexpr int32_t kChainSoundMs = 1000;  // a boss's death rumbles on as long as it burns
 constexpr int32_t kChainBeatMs = 170;
+constexpr int32_t kWreckMs = 900;  // a fallen boss's hull burns out under its explosions
+constexpr Rgb kEmber{150, 40, 20};
 constexpr int kPauseLevel = 110;  // of 256: how much of the paused picture shows
 constexpr Rgb kWarningRed{255, 70, 56};
 constexpr Rgb kStruckTint{120, 115, 130};
@@ -93,12 +95,16 @@ void Presentation::DrawBackground(Surface& surface, int32_t elapsedMs) {
   warningMs_ = std::max(0, warningMs_ - elapsedMs);
   shakeMs_ = std::max(0, shakeMs_ - elapsedMs);
   SoundChain(elapsedMs);
+  for (Wreck& wreck : wrecks_)
+    wreck.ageMs += elapsedMs;
+  std::erase_if(wrecks_, [](const Wreck& wreck) { return wreck.ageMs >= kWreckMs; });
   FollowShip();
   backdrop_.Draw(Canvas::Of(surface));
 }
 
 void Presentation::DrawEffects(Surface& surface) {
   const Canvas canvas = Canvas::Of(surface);
+  DrawWrecks(canvas);
   DrawStruckBoss(canvas);
   struck_.reset();  // a flash lasts one frame
   DrawShipHalo(canvas);
@@ -118,6 +124,7 @@ void Presentation::DimForPause(Surface& surface) {
 void Presentation::GameStarted(const TSprite& ship) {
   effects_.Clear();
   gauge_.Clear();
+  wrecks_.clear();
   warningMs_ = shakeMs_ = chainMs_ = 0;
   backdrop_.Show(SkyOfStage(game_.State.Stage, 0), true);
   ship_ = game_.PlayerRef.get();
@@ -169,6 +176,9 @@ void Presentation::FightBegan(const TSprite& boss) {
 void Presentation::BossFell(const TSprite& boss) {
   const Rect r = boss.BoundsRect();
   effects_.DeathChain(r.Left, r.Top, r.Width(), r.Height(), ColoursOf(boss));
+  if (const Shown shown = ShownOf(boss); shown.image && boss.Visible) {
+    wrecks_.push_back({&boss, shown.image, shown.pattern, shown.x, shown.y, 0});
+  }
   chainMs_ = kChainSoundMs;
   chainBeatMs_ = 0;
   SoundChain(0);
@@ -266,6 +276,18 @@ void Presentation::DrawStruckBoss(Canvas canvas) const {
   if (!shown.image) return;
   if (auto pixels = shown.image->PatternPixels(shown.pattern)) {
     AddShape(canvas, *pixels, shown.x, shown.y, kStruckTint);
+  }
+}
+
+// It glows hotter and fades as it goes.
+void Presentation::DrawWrecks(Canvas canvas) const {
+  for (const Wreck& wreck : wrecks_) {
+    if (wreck.boss) continue;
+    const std::optional<PixelView> pixels = wreck.image->PatternPixels(wreck.pattern);
+    if (!pixels) continue;
+    const double left = 1.0 - static_cast<double>(wreck.ageMs) / kWreckMs;
+    BlendShape(canvas, *pixels, wreck.x, wreck.y, kEmber, static_cast<int>(256 * (1 - left)),
+               static_cast<int>(256 * std::sqrt(left)));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/presentation/backdrop.hpp"
 #include "app/presentation/boss_gauge.hpp"
@@ -66,6 +67,7 @@ class Presentation final : public GameEvents {
   void FollowShip();
   void DrawShipHalo(Canvas canvas) const;
   void DrawStruckBoss(Canvas canvas) const;
+  void DrawWrecks(Canvas canvas) const;
   void DrawWarning(Surface& surface) const;
   void ShakeFinishedPicture(Canvas canvas);
   void SoundChain(int32_t elapsedMs);
@@ -87,6 +89,15 @@ class Presentation final : public GameEvents {
   int32_t chainBeatMs_ = 0;          // to its next burst
   int32_t clockMs_ = 0;              // the look's own time, for blinking
   std::unordered_map<const TPictureCollectionItem*, BurstColours> colours_;
+  // What a fallen boss last showed, burning out under its explosions once the game has
+  // freed it (a boss that stays in the picture, dying in its own way, shows itself).
+  struct Wreck {
+    SpriteRef<const TSprite> boss;
+    const TPictureCollectionItem* image;
+    int32_t pattern, x, y;
+    int32_t ageMs;
+  };
+  std::vector<Wreck> wrecks_;
 };
 
 }  // namespace look

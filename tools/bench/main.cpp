@@ -5,6 +5,8 @@
 //   tick/<scene>   MoveAll and SweepDead, with the input read as the frame reads it
 //   frame/<scene>  the rest of the real frame (clear, banner, DrawAll, screens, texts,
 //                  present) with the sprites held still, so every frame draws the scene
+//   .../enhanced   the same in the enhanced look: its events during the tick; its sky,
+//                  lights, bar and texts' outlines in the frame
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,8 +33,8 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Tick(benchmark::State& state, SceneKind kind) {
-  Scene scene = BuildScene(kind, DataDir());
+void Tick(benchmark::State& state, SceneKind kind, Look look) {
+  Scene scene = BuildScene(kind, DataDir(), look);
   TForm1& form = scene.sim->Form();
   HeadlessHost& host = scene.sim->Host();
   int64_t sprites = 0;
@@ -50,8 +52,8 @@ void Tick(benchmark::State& state, SceneKind kind) {
   state.counters["sprites"] = static_cast<double>(sprites) / state.iterations();
 }
 
-void Frame(benchmark::State& state, SceneKind kind) {
-  Scene scene = BuildScene(kind, DataDir());
+void Frame(benchmark::State& state, SceneKind kind, Look look) {
+  Scene scene = BuildScene(kind, DataDir(), look);
   TSpriteEngine& engine = scene.sim->Form().DXSpriteEngine;
   engine.Movable = false;  // MoveAll then stops at the root: the frame only draws
   for (auto _ : state) {
@@ -65,14 +67,17 @@ void Frame(benchmark::State& state, SceneKind kind) {
 
 void Register() {
   for (const auto& [kind, name] : SceneNames()) {
-    benchmark::RegisterBenchmark(("tick/" + name).c_str(), Tick, kind)
-        ->Iterations(kTicksMeasured)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("frame/" + name).c_str(), Frame, kind)
-        ->Iterations(kTicksMeasured)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+    for (const Look look : {Look::Classic, Look::Enhanced}) {
+      const std::string suffix = look == Look::Enhanced ? "/enhanced" : "";
+      benchmark::RegisterBenchmark(("tick/" + name + suffix).c_str(), Tick, kind, look)
+          ->Iterations(kTicksMeasured)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("frame/" + name + suffix).c_str(), Frame, kind, look)
+          ->Iterations(kTicksMeasured)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
 }
 

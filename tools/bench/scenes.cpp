@@ -31,8 +31,9 @@ constexpr int kSettleTicks = 130;  // the stage banner has faded
 // Drives one game on the headless host the way the scenario tests do.
 class Player {
  public:
-  explicit Player(const std::filesystem::path& dataDir)
-      : sim_(std::make_unique<Simulation>(SimulationOptions{.dataDir = dataDir, .seed = 1})) {
+  Player(const std::filesystem::path& dataDir, Look look)
+      : sim_(std::make_unique<Simulation>(
+            SimulationOptions{.dataDir = dataDir, .seed = 1, .look = look})) {
     if (sim_->Form().LoadFailed) throw std::runtime_error("the game's files are not in Data");
   }
 
@@ -182,8 +183,8 @@ const std::vector<std::pair<SceneKind, std::string>>& SceneNames() {
   return names;
 }
 
-Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir) {
-  Player player(dataDir);
+Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir, Look look) {
+  Player player(dataDir, look);
   switch (kind) {
     case SceneKind::Title:
       return Title(player);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input_states.hpp"
+#include "platform/look.hpp"
 #include "tools/sim/simulation.hpp"
 
 namespace zephyrion::bench {
@@ -23,8 +24,9 @@ struct Scene {
 // Every scene with its benchmark name, in the order the report lists them.
 const std::vector<std::pair<SceneKind, std::string>>& SceneNames();
 
-// Plays a game into the scene; throws std::runtime_error when it cannot be reached.
-Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir);
+// Plays a game into the scene, in the classic or the enhanced look; throws
+// std::runtime_error when it cannot be reached.
+Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir, Look look = Look::Classic);
 
 // How many sprites of the stress scene collide with each other.
 constexpr int kStressSprites = 2000;
