@@ -16,8 +16,9 @@ constexpr double kCloseEnough = 3;     // px from the target at which the ship s
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& dataDir, uint32_t seed)
-    : sim_(std::make_unique<Simulation>(SimulationOptions{.dataDir = dataDir, .seed = seed})) {
+Player::Player(const std::filesystem::path& dataDir, uint32_t seed, Look look)
+    : sim_(std::make_unique<Simulation>(
+          SimulationOptions{.dataDir = dataDir, .seed = seed, .look = look})) {
   if (sim_->Form().LoadFailed) {
     throw std::runtime_error("the game's files are not in " + dataDir.string());
   }
@@ -55,6 +56,8 @@ InputStates Player::Steering() {
     fire_ = true;
   }
   if (fire_) held.Set(kFireButton);
+  if (bomb_) held.Set(kBombButton);
+  bomb_ = false;
   const double cx = ship->X + ship->Width / 2.0, cy = ship->Y + ship->Height / 2.0;
   if (targetX_ && *targetX_ < cx - kCloseEnough) held.Set(InputState::Left);
   if (targetX_ && *targetX_ > cx + kCloseEnough) held.Set(InputState::Right);

@@ -20,7 +20,7 @@ namespace zephyrion::screenshots {
 
 class Player {
  public:
-  Player(const std::filesystem::path& dataDir, uint32_t seed);
+  Player(const std::filesystem::path& dataDir, uint32_t seed, Look look = Look::Classic);
 
   TForm1& Form() { return sim_->Form(); }
   GameState& State() { return sim_->Form().State; }
@@ -37,6 +37,8 @@ class Player {
   void FlyTo(std::optional<double> x, std::optional<double> y, bool fire);
   // The ship sweeps from side to side near the bottom, firing.
   void Patrol() { patrolling_ = true; }
+  // The ship sets off its bomb in the next tick.
+  void Bomb() { bomb_ = true; }
 
   void Play(int ticks);
   // Plays until done() holds; throws after `limit` ticks, naming what never came.
@@ -63,6 +65,7 @@ class Player {
   bool guarded_ = true;
   bool patrolling_ = false;
   bool fire_ = false;
+  bool bomb_ = false;
   std::optional<double> targetX_, targetY_;
 };
 

@@ -39,7 +39,7 @@ std::filesystem::path Png(const SceneRun& run, const std::string& name) {
 
 // A stage as it plays: the ship sweeps and fires while the waves come.
 void PlayStage(const SceneRun& run, const std::string& name, int stageKey, int ticks) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(stageKey);
   p.Patrol();
   p.Play(ticks);
@@ -56,14 +56,14 @@ Player& BringBoss(Player& p, int boss, int ticks) {
 }
 
 void PlayBoss(const SceneRun& run, int boss, int ticks) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   BringBoss(p, boss, ticks).Save(Png(run, "boss" + std::to_string(boss)));
 }
 
 // The first phase of a two-phase boss falls; its second phase is fought for a while.
 template <class Second>
 void PlaySecondPhase(const SceneRun& run, int boss, const std::string& name, int ticks) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   BringBoss(p, boss, 500);
   auto* first =
       dynamic_cast<TBossPattern*>(boss == 5 ? p.Form().Boss5aRef.get() : p.Form().Boss6aRef.get());
@@ -88,14 +88,14 @@ void ReachOpenField(Player& p) {
 }
 
 void Title(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Play(60);
   p.Save(Png(run, "title"));
 }
 
 // The sixteen patterns of a shot's spark and of the ship's explosion, enlarged.
 void Explosions(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(0);
   p.FlyTo(196, 400, true);
   p.Play(kBannerFadedTicks);
@@ -149,7 +149,7 @@ void Stages(const SceneRun& run) {
 
 // The second stage: darts, and a swooper on its parabola well inside the field.
 void Stage2(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(1);
   p.Patrol();
   p.Play(kBannerFadedTicks);
@@ -167,7 +167,7 @@ void Stage2(const SceneRun& run) {
 
 // The third stage: the finned bombs, and the portal pouring out its spiral.
 void Stage3(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(2);
   p.Patrol();
   p.PlayUntil([&] { return p.One<TEnemy06>() != nullptr && p.One<TEnemy06>()->FramePos >= 3; },
@@ -178,7 +178,7 @@ void Stage3(const SceneRun& run) {
 
 // The last stage: saucers, bombs and divers, then the mines with the edge-runners.
 void Stage7(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(6);
   p.Patrol();
   p.Play(400);
@@ -201,7 +201,7 @@ void Bosses(const SceneRun& run) {
 }
 
 void ShieldRoute(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   ReachFinalBattle(p, kShieldRouteMisses);
   p.PlayUntil([&] { return p.One<TLastDark>() != nullptr && p.One<TLastDark>()->Y >= 40; },
               "the dark's descent");
@@ -231,7 +231,7 @@ void ShieldRoute(const SceneRun& run) {
 }
 
 void OpenRoute(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   ReachFinalBattle(p, kNoShipLost);
   p.PlayUntil([&] { return p.One<TLastI>() != nullptr && p.One<TLastI>()->Y <= 212; },
               "the rising figure");
@@ -255,7 +255,7 @@ void OpenRoute(const SceneRun& run) {
 
 // The ship touched by each ray, enlarged: jammed, at double speed, reversed.
 void ShipEffects(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   ReachOpenField(p);
   p.FlyTo(196, 420, false);
   p.Play(60);
@@ -283,7 +283,7 @@ void ShipEffects(const SceneRun& run) {
 }
 
 void GameOverScreen(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   p.Start(0);
   p.Patrol();
   p.Play(400);
@@ -301,7 +301,7 @@ void GameOverScreen(const SceneRun& run) {
 
 // The open route won by shooting the last core down: the clear screen over the frozen battle.
 void ClearScreen(const SceneRun& run) {
-  Player p(run.dataDir, kSeed);
+  Player p(run.dataDir, kSeed, run.look);
   ReachOpenField(p);
   auto* masked = p.One<TLastCenter>();
   masked->HitPoints = -1;

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/look.hpp"
+
 namespace zephyrion::screenshots {
 
 struct SceneRun {
   std::filesystem::path dataDir;
   std::filesystem::path outDir;
+  Look look = Look::Classic;
 };
 
 struct Scene {
@@ -20,5 +23,8 @@ struct Scene {
 };
 
 const std::vector<Scene>& Scenes();
+
+// The enhanced look's own scenes: its feedback at the moments it is made for.
+const std::vector<Scene>& FeedbackScenes();
 
 }  // namespace zephyrion::screenshots
