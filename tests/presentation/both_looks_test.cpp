@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Game{"the stages and their bosses", 0, 0, 12000, true},
                       Game{"the final battle's shield route", 7, 7, 5000, false},
                       Game{"the final battle's open route", 7, 0, 5000, false}),
-    [](const ::testing::TestParamInfo<Game>& info) {
-      return std::string(info.param.startKey == 0 ? "Stages"
-                         : info.param.missCount   ? "Shield"
+    [](const ::testing::TestParamInfo<Game>& game) {
+      return std::string(game.param.startKey == 0 ? "Stages"
+                         : game.param.missCount   ? "Shield"
                                                   : "Open");
     });
 

@@ -187,8 +187,8 @@ TEST_P(LookTest, ThePausedPictureIsDimmedUnderPauseInTheEnhancedLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LookTest, ::testing::Values(Look::Classic, Look::Enhanced),
-                         [](const ::testing::TestParamInfo<Look>& info) {
-                           return std::string(info.param == Look::Classic ? "Classic" : "Enhanced");
+                         [](const ::testing::TestParamInfo<Look>& look) {
+                           return std::string(look.param == Look::Classic ? "Classic" : "Enhanced");
                          });
 
 }  // namespace
