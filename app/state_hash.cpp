@@ -70,8 +70,9 @@ void HashSprites(Hasher& h, const TSprite& parent) {
 uint64_t GameStateHash(const TForm1& form) {
   Hasher h;
   auto hashField = [&](const auto& field) {
-    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(field)>>) {
-      h.Value(field);
+    using Number = PlainNumber<std::remove_cvref_t<decltype(field)>>;
+    if constexpr (std::is_arithmetic_v<Number>) {
+      h.Value(static_cast<Number>(field));
     } else {
       h.Value(IdOf(field));
     }
@@ -79,11 +80,15 @@ uint64_t GameStateHash(const TForm1& form) {
   VisitGameState([&](const char*, auto member, const auto&) { hashField(form.State.*member); });
   // The form's counters, the generator, then the form's references.
   VisitFormFields([&](const char*, auto member, const auto&) {
-    if constexpr (std::is_arithmetic_v<FieldOf<decltype(member)>>) hashField(form.*member);
+    if constexpr (std::is_arithmetic_v<PlainNumber<FieldOf<decltype(member)>>>) {
+      hashField(form.*member);
+    }
   });
   h.Value(form.RandomSource.State());
   VisitFormFields([&](const char*, auto member, const auto&) {
-    if constexpr (!std::is_arithmetic_v<FieldOf<decltype(member)>>) hashField(form.*member);
+    if constexpr (!std::is_arithmetic_v<PlainNumber<FieldOf<decltype(member)>>>) {
+      hashField(form.*member);
+    }
   });
   HashSprites(h, form.DXSpriteEngine);
   return h.Result();

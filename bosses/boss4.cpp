@@ -74,7 +74,7 @@ TBoss4L::TBoss4L(TSprite* parent) : TBoss4Pod(parent) {
 
 TBoss4R::TBoss4R(TSprite* parent) : TBoss4Pod(parent) {
   UseImage(*this, Game().DXImageList3.ImageAt(5));
-  const int32_t screenWidth = State().ScreenWidth;
+  const WrappingInt32 screenWidth = State().ScreenWidth;
   X = (screenWidth - Width) - (screenWidth - parent->Width) / 2.0;
   Y = 0;
 }

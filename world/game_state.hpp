@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/sprite.hpp"
+#include "world/wrapping_int32.hpp"
 
 namespace zephyrion {
 
@@ -33,16 +34,16 @@ struct GameState {
   double Enemy07Phase = 0;
   double SplitX = 0;  // where the next splinter of a corner runner starts
   double SplitY = 0;
-  float StarSpeed = 0;        // handed from the last core to its stars; never reset
-  int32_t StageProgress = 0;  // running count of spawned enemies
-  int32_t Boss1HitCount = 0;  // hits taken by the splitting swarm
-  int32_t ScreenWidth = 0;
-  int32_t ScreenHeight = 0;
-  int32_t Score = 0;
-  int32_t ExtendMark = 0;  // score already paid out in extra lives
-  int32_t ShotVariant = 0;
-  int32_t SpawnKind = 0;
-  int32_t GameOverTimer = 0;
+  float StarSpeed = 0;             // handed from the last core to its stars; never reset
+  WrappingInt32 StageProgress{0};  // running count of spawned enemies
+  WrappingInt32 Boss1HitCount{0};  // hits taken by the splitting swarm
+  WrappingInt32 ScreenWidth{0};
+  WrappingInt32 ScreenHeight{0};
+  WrappingInt32 Score{0};
+  WrappingInt32 ExtendMark{0};  // score already paid out in extra lives
+  WrappingInt32 ShotVariant{0};
+  WrappingInt32 SpawnKind{0};
+  WrappingInt32 GameOverTimer{0};
   int8_t Lives = 0;
   int8_t MissCount = 0;
   int8_t LinkedAlive = 0;  // members of the current linked group still alive

@@ -76,10 +76,10 @@ class GameWorld {
   SpriteRef<TSprite> Enemy09Ref, Enemy10Ref;
 
   // The run of the program: never reset, never written to disk.
-  int32_t HighScore = 0;
-  int32_t ConquerorCount = 0;
-  int32_t PerfectCount = 0;
-  int32_t ChallengerCount = 0;
+  WrappingInt32 HighScore{0};
+  WrappingInt32 ConquerorCount{0};
+  WrappingInt32 PerfectCount{0};
+  WrappingInt32 ChallengerCount{0};
   bool TowerRelease = true;  // the tower shots rise straight up (not swinging)
   bool LoadFailed = false;
 

@@ -54,8 +54,8 @@ void MoveOff(Field& field, const Start& start) {
     field = !field;
   } else if constexpr (std::is_same_v<Field, bool>) {
     field = !start;
-  } else if constexpr (std::is_arithmetic_v<Field>) {
-    field = static_cast<Field>(7.5);  // every start value is 0, 3 or true
+  } else if constexpr (std::is_arithmetic_v<PlainNumber<Field>>) {
+    field = static_cast<PlainNumber<Field>>(7.5);  // every start value is 0, 3 or true
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(ResetTest, TheEndOfAGameBringsBackEveryStartValueAndKeepsTheRest) {
   auto moveOff = [&](auto& record, auto member, const auto& start) {
     auto& field = record.*member;
     using Field = std::remove_reference_t<decltype(field)>;
-    if constexpr (std::is_arithmetic_v<Field>) {
+    if constexpr (std::is_arithmetic_v<PlainNumber<Field>>) {
       MoveOff(field, start);
     } else if constexpr (!std::is_same_v<Field, SpriteRef<TPlayer>>) {
       field = stray_;
@@ -94,7 +94,7 @@ TEST_F(ResetTest, TheEndOfAGameBringsBackEveryStartValueAndKeepsTheRest) {
   // What a field holds afterwards, and which fields were left alone.
   std::set<std::string> kept;
   auto check = [&](const char* name, const auto& field, const auto& start, const auto& moved) {
-    using Field = std::remove_cvref_t<decltype(field)>;
+    using Field = PlainNumber<std::remove_cvref_t<decltype(field)>>;
     if constexpr (kNotResetStart<std::remove_cvref_t<decltype(start)>>) {
       kept.insert(name);
       if constexpr (std::is_arithmetic_v<Field>) {

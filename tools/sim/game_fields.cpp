@@ -65,7 +65,7 @@ void Assign(Field& field, double value) {
   if constexpr (std::is_same_v<Field, bool>) {
     field = value != 0;
   } else {
-    field = static_cast<Field>(value);
+    field = static_cast<PlainNumber<Field>>(value);
   }
 }
 
@@ -74,7 +74,7 @@ void Assign(Field& field, double value) {
 std::string CheckSettableField(std::string_view name, double value) {
   std::string verdict = "'" + std::string(name) + "' is no field that can be set";
   VisitSettable([&](std::string_view field, auto member) {
-    if (field == name) verdict = CheckValue<FieldOf<decltype(member)>>(value);
+    if (field == name) verdict = CheckValue<PlainNumber<FieldOf<decltype(member)>>>(value);
   });
   return verdict;
 }
@@ -95,7 +95,7 @@ nlohmann::ordered_json GameStateJson(const TForm1& form) {
     } else if constexpr (std::is_same_v<Field, int8_t>) {
       state[name] = static_cast<int>(field);
     } else {
-      state[name] = field;
+      state[name] = static_cast<PlainNumber<Field>>(field);
     }
   });
   return state;
@@ -104,7 +104,9 @@ nlohmann::ordered_json GameStateJson(const TForm1& form) {
 nlohmann::ordered_json FormJson(const TForm1& form) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   VisitFormFields([&](const char* name, auto member, const auto&) {
-    if constexpr (!kIsRefMember<decltype(member)>) json[name] = form.*member;
+    if constexpr (!kIsRefMember<decltype(member)>) {
+      json[name] = static_cast<PlainNumber<FieldOf<decltype(member)>>>(form.*member);
+    }
   });
   json["LoadFailed"] = form.LoadFailed;
   json["TickRate"] = form.DXTimer.FrameRate();
