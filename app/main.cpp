@@ -18,16 +18,18 @@
 namespace zephyrion {
 namespace {
 
-// Plays a recording in the window, frame by frame at the display's pace.
+// Plays a recording in the window, frame by frame at the display's pace, until it ends,
+// goes wrong or the window is closed.
 int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
   host.IgnoreDevices(true);
   ReplayPlayback playback(form, std::move(replay));
   while (!host.Closing() && playback.BeforeTick()) {
     host.RunFrame();
-    if (!playback.AfterFrame()) {
-      host.ShowMessage(playback.Problem(), true);
-      return 3;
-    }
+    if (!playback.AfterFrame()) break;
+  }
+  if (!playback.Problem().empty()) {
+    host.ShowMessage(playback.Problem(), true);
+    return 3;
   }
   std::cerr << "zephyrion: the replay ended after " << playback.TicksPlayed() << " ticks\n";
   return 0;

@@ -1,6 +1,7 @@
 #include "app/replay.hpp"
 
 #include "app/state_hash.hpp"
+#include "platform/host.hpp"
 
 namespace zephyrion {
 
@@ -45,7 +46,7 @@ void ReplayRecorder::Finish() {
 }
 
 ReplayPlayback::ReplayPlayback(TForm1& form, Replay replay)
-    : form_(form), replay_(std::move(replay)) {
+    : form_(form), replay_(std::move(replay)), records_(replay_.records) {
   form_.RandomSource.Seed(replay_.seed);  // no number has been drawn before the first tick
   form_.HighScore = 0;                    // unless the recording began with one
   form_.DXInput1.Source = [this](InputStates& states, JoystickPosition& joystick) {
@@ -66,26 +67,41 @@ ReplayPlayback::~ReplayPlayback() {
 }
 
 const ReplayEvent* ReplayPlayback::NextTick() const {
-  return next_ < replay_.events.size() && replay_.events[next_].kind == ReplayEvent::Kind::Tick
-             ? &replay_.events[next_]
+  return !records_.AtEnd() && records_.Current().kind == ReplayEvent::Kind::Tick
+             ? &records_.Current()
              : nullptr;
 }
 
-bool ReplayPlayback::Finished() const {
-  return next_ >= replay_.events.size() || !problem_.empty();
+std::string ReplayPlayback::Stuck() const {
+  if (form_.OwnerHost.Closing()) return "the game has closed";
+  if (!form_.DXTimer.Enabled()) return "the game is paused";
+  if (!form_.DXTimer.Running()) return "the window has lost the focus";
+  return "";
+}
+
+void ReplayPlayback::Stop(const std::string& what) {
+  problem_ = what + " (recorded by " + replay_.build + ", played by " + BuildName() + ")";
 }
 
 std::optional<int32_t> ReplayPlayback::BeforeTick() {
-  while (next_ < replay_.events.size() && problem_.empty()) {
-    const ReplayEvent& e = replay_.events[next_];
-    if (e.kind == ReplayEvent::Kind::Tick) return e.lag;
+  for (; problem_.empty() && !records_.AtEnd(); records_.Advance()) {
+    const ReplayEvent& e = records_.Current();
+    if (e.kind == ReplayEvent::Kind::Tick) {
+      // Nothing but the recording moves a played-back game: a tick it cannot take now
+      // it never takes.
+      if (const std::string why = Stuck(); !why.empty()) {
+        const int64_t left = replay_.ticks - ticks_;
+        Stop("the playback cannot go on after tick " + std::to_string(ticks_) + ": " + why +
+             ", with " + std::to_string(left) + (left == 1 ? " tick" : " ticks") +
+             " of the recording left");
+        return std::nullopt;
+      }
+      return e.lag;
+    }
     if (e.kind == ReplayEvent::Kind::Click) form_.DXDrawClick();
     if (e.kind == ReplayEvent::Kind::Focus) form_.DXTimer.SetActive(e.focused);
     if (e.kind == ReplayEvent::Kind::HighScore) form_.HighScore = e.highScore;
-    if (e.kind == ReplayEvent::Kind::Checksum) {
-      problem_ = "the recording's checksum at tick " + std::to_string(e.tick) + " follows no tick";
-    }
-    ++next_;
+    if (e.kind == ReplayEvent::Kind::Checksum) Compare(e);
   }
   return std::nullopt;
 }
@@ -94,18 +110,21 @@ bool ReplayPlayback::AfterFrame() {
   if (!problem_.empty()) return false;
   if (!tickConsumed_) return true;  // the frame did not tick (yet)
   tickConsumed_ = false;
-  ++next_;
+  records_.Advance();
   ++ticks_;
-  while (next_ < replay_.events.size() &&
-         replay_.events[next_].kind == ReplayEvent::Kind::Checksum) {
-    const ReplayEvent& check = replay_.events[next_++];
-    if (check.tick != ticks_ || check.hash != GameStateHash(form_)) {
-      problem_ = "the playback differs from the recording by tick " + std::to_string(ticks_) +
-                 " (recorded by " + replay_.build + ", played by " + BuildName() + ")";
-      return false;
-    }
+  for (; problem_.empty() && !records_.AtEnd() &&
+         records_.Current().kind == ReplayEvent::Kind::Checksum;
+       records_.Advance()) {
+    Compare(records_.Current());
   }
-  return true;
+  return problem_.empty();
+}
+
+// The reader made sure that the checksum counts the ticks played before it.
+void ReplayPlayback::Compare(const ReplayEvent& checksum) {
+  if (checksum.hash != GameStateHash(form_)) {
+    Stop("the playback differs from the recording by tick " + std::to_string(ticks_));
+  }
 }
 
 }  // namespace zephyrion

@@ -36,7 +36,9 @@ class ReplayRecorder : public RunObserver {
 
 // Feeds a recording to the form: its input and lags replace the devices and the clock,
 // its clicks and focus changes are made again before their ticks, and each checksum is
-// compared with the game as it is played back.
+// compared with the game as it is played back. A playback always ends: with the last
+// tick, at the first checksum that differs, or when the game can take no more ticks
+// (paused, without the focus, closed) while the recording holds some.
 class ReplayPlayback {
  public:
   ReplayPlayback(TForm1& form, Replay replay);
@@ -45,24 +47,30 @@ class ReplayPlayback {
   ReplayPlayback& operator=(const ReplayPlayback&) = delete;
 
   // Makes the clicks and focus changes that come before the next tick. Returns the
-  // next tick's lag, or nothing when the recording is over.
+  // next tick's lag, or nothing when the recording is over or the game cannot take the
+  // tick (see Problem).
   std::optional<int32_t> BeforeTick();
   // After a frame: when the recorded tick ran, checks the checksum that follows it.
   // Returns false once the playback has gone wrong (see Problem).
   bool AfterFrame();
 
   int64_t TicksPlayed() const { return ticks_; }
-  bool Finished() const;
-  // Why the playback stopped matching its recording; empty while it matches.
+  bool Finished() const { return records_.AtEnd() || !problem_.empty(); }
+  // Why the playback stopped before the end of its recording; empty while it goes on.
   const std::string& Problem() const { return problem_; }
   const Replay& Recording() const { return replay_; }
 
  private:
   const ReplayEvent* NextTick() const;
+  // Why the game cannot take the next tick; empty when it can.
+  std::string Stuck() const;
+  // Stops the playback when the game differs from a checksum of the recording.
+  void Compare(const ReplayEvent& checksum);
+  void Stop(const std::string& what);
 
   TForm1& form_;
   Replay replay_;
-  size_t next_ = 0;  // the first event not yet played
+  ReplayRecords records_;  // at the first record not yet played
   bool tickConsumed_ = false;
   int64_t ticks_ = 0;
   std::string problem_;

@@ -15,7 +15,7 @@ constexpr uint64_t kStateMask = (uint64_t{1} << kInputStateCount) - 1;
 
 class Reader {
  public:
-  explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit Reader(std::span<const uint8_t> bytes, size_t at = 0) : bytes_(bytes), at_(at) {}
   bool AtEnd() const { return at_ == bytes_.size(); }
   size_t Offset() const { return at_; }
 
@@ -35,14 +35,53 @@ class Reader {
     at_ += length;
     return text;
   }
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw ReplayError("replay, offset " + std::to_string(at_) + ": " + what);
+  [[noreturn]] void Fail(const std::string& what) const { FailAt(at_, what); }
+  [[noreturn]] static void FailAt(size_t offset, const std::string& what) {
+    throw ReplayError("replay, offset " + std::to_string(offset) + ": " + what);
   }
 
  private:
   std::span<const uint8_t> bytes_;
   size_t at_ = 0;
 };
+
+// One record, each of its fields checked; throws at the first that is wrong.
+ReplayEvent ReadRecord(Reader& in) {
+  ReplayEvent e;
+  e.kind = static_cast<ReplayEvent::Kind>(in.Number<uint8_t>("a record"));
+  switch (e.kind) {
+    case ReplayEvent::Kind::Click:
+      break;
+    case ReplayEvent::Kind::Focus: {
+      const auto focused = in.Number<uint8_t>("a focus record");
+      if (focused > 1) in.Fail("a focus record is neither on nor off");
+      e.focused = focused == 1;
+      break;
+    }
+    case ReplayEvent::Kind::Tick: {
+      e.lag = in.Number<uint16_t>("a tick record");
+      const auto states = in.Number<uint64_t>("a tick record");
+      const auto x = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
+      const auto y = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
+      if (e.lag < 1) in.Fail("a tick lasts at least 1 ms");
+      if (states & ~kStateMask) in.Fail("a tick holds input states that do not exist");
+      if (x < -100 || x > 100 || y < -100 || y > 100) in.Fail("a joystick position beyond 100");
+      e.states = InputStates::FromBits(states);
+      e.joystick = {x, y};
+      break;
+    }
+    case ReplayEvent::Kind::Checksum:
+      e.tick = in.Number<uint32_t>("a checksum record");
+      e.hash = in.Number<uint64_t>("a checksum record");
+      break;
+    case ReplayEvent::Kind::HighScore:
+      e.highScore = static_cast<int32_t>(in.Number<uint32_t>("a high score record"));
+      break;
+    default:
+      in.Fail("an unknown record");
+  }
+  return e;
+}
 
 template <class T>
 void Put(std::ofstream& out, T value) {
@@ -52,7 +91,7 @@ void Put(std::ofstream& out, T value) {
 
 }  // namespace
 
-Replay ParseReplay(std::span<const uint8_t> bytes) {
+Replay ParseReplay(std::vector<uint8_t> bytes) {
   Reader in(bytes);
   if (in.Text(kMagic.size(), "the header") != std::string(kMagic.data(), kMagic.size())) {
     in.Fail("not a replay file");
@@ -63,45 +102,26 @@ Replay ParseReplay(std::span<const uint8_t> bytes) {
   const auto buildLength = in.Number<uint32_t>("the header");
   if (buildLength > kMaxBuildLength) in.Fail("the name of the recording game is too long");
   replay.build = in.Text(buildLength, "the header");
-  bool ticked = false;
+  const size_t header = in.Offset();
   while (!in.AtEnd()) {
-    ReplayEvent e;
-    e.kind = static_cast<ReplayEvent::Kind>(in.Number<uint8_t>("a record"));
-    switch (e.kind) {
-      case ReplayEvent::Kind::Click:
-        break;
-      case ReplayEvent::Kind::Focus: {
-        const auto focused = in.Number<uint8_t>("a focus record");
-        if (focused > 1) in.Fail("a focus record is neither on nor off");
-        e.focused = focused == 1;
-        break;
+    const size_t at = in.Offset();
+    const ReplayEvent e = ReadRecord(in);
+    // A checksum is of the game after the ticks before it: the recorder writes one after
+    // every so many ticks and one when the recording ends.
+    if (e.kind == ReplayEvent::Kind::Checksum) {
+      if (replay.ticks == 0) Reader::FailAt(at, "a checksum record before the first tick");
+      if (e.tick != replay.ticks) {
+        Reader::FailAt(at, "a checksum record counts " + std::to_string(e.tick) + " ticks, but " +
+                               std::to_string(replay.ticks) + " came before it");
       }
-      case ReplayEvent::Kind::Tick: {
-        e.lag = in.Number<uint16_t>("a tick record");
-        const auto states = in.Number<uint64_t>("a tick record");
-        const auto x = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
-        const auto y = static_cast<int8_t>(in.Number<uint8_t>("a tick record"));
-        if (e.lag < 1) in.Fail("a tick lasts at least 1 ms");
-        if (states & ~kStateMask) in.Fail("a tick holds input states that do not exist");
-        if (x < -100 || x > 100 || y < -100 || y > 100) in.Fail("a joystick position beyond 100");
-        e.states = InputStates::FromBits(states);
-        e.joystick = {x, y};
-        break;
-      }
-      case ReplayEvent::Kind::Checksum:
-        e.tick = in.Number<uint32_t>("a checksum record");
-        e.hash = in.Number<uint64_t>("a checksum record");
-        break;
-      case ReplayEvent::Kind::HighScore:
-        e.highScore = static_cast<int32_t>(in.Number<uint32_t>("a high score record"));
-        if (ticked) in.Fail("a high score record after the first tick");
-        break;
-      default:
-        in.Fail("an unknown record");
     }
-    ticked = ticked || e.kind == ReplayEvent::Kind::Tick;
-    replay.events.push_back(e);
+    if (e.kind == ReplayEvent::Kind::HighScore && replay.ticks > 0) {
+      Reader::FailAt(at, "a high score record after the first tick");
+    }
+    if (e.kind == ReplayEvent::Kind::Tick) ++replay.ticks;
   }
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(header));
+  replay.records = std::move(bytes);
   return replay;
 }
 
@@ -113,6 +133,18 @@ Replay ReadReplay(const std::filesystem::path& path) {
   } catch (const std::exception& e) {
     throw ReplayError(e.what());
   }
+}
+
+ReplayRecords::ReplayRecords(std::span<const uint8_t> records) : records_(records) {
+  Advance();
+}
+
+void ReplayRecords::Advance() {
+  offset_ = next_;
+  if (AtEnd()) return;
+  Reader in(records_, offset_);
+  current_ = ReadRecord(in);  // checked when the file was read: it cannot fail here
+  next_ = in.Offset();
 }
 
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint32_t seed,

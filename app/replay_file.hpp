@@ -37,18 +37,42 @@ struct ReplayEvent {
   int32_t highScore = 0;  // HighScore: the best score kept from earlier runs, before the first tick
 };
 
+// A recording whose every record has been checked. The records stay as the file holds
+// them (13 bytes a tick) and are decoded one at a time as they are played, so that a
+// recording takes no more memory than its file.
 struct Replay {
   uint32_t seed = 0;
-  std::string build;  // the game that recorded it ("zephyrion 1.0.0")
-  std::vector<ReplayEvent> events;
+  std::string build;             // the game that recorded it ("zephyrion 1.0.0")
+  std::vector<uint8_t> records;  // the records, from the first after the header
+  int64_t ticks = 0;             // how many of them are tick records
 };
 
 // Ticks between two checksums.
 constexpr int64_t kReplayChecksumTicks = 600;
 
-// Throws ReplayError naming what is wrong and where.
-Replay ParseReplay(std::span<const uint8_t> bytes);
+// Throws ReplayError naming what is wrong and at which offset of the file. Besides each
+// record on its own, a checksum record must count the ticks before it (at least one), and
+// a high score record come before the first tick.
+Replay ParseReplay(std::vector<uint8_t> bytes);
 Replay ReadReplay(const std::filesystem::path& path);
+
+// Steps through the records of a checked replay.
+class ReplayRecords {
+ public:
+  explicit ReplayRecords(std::span<const uint8_t> records);
+  bool AtEnd() const { return offset_ == records_.size(); }
+  // The record at the cursor; only before the end.
+  const ReplayEvent& Current() const { return current_; }
+  // Where the current record starts, counted from the first record.
+  size_t Offset() const { return offset_; }
+  void Advance();
+
+ private:
+  std::span<const uint8_t> records_;
+  size_t offset_ = 0;
+  size_t next_ = 0;
+  ReplayEvent current_;
+};
 
 // Writes a replay as the run goes, so that a run cut short leaves a playable file.
 class ReplayWriter {

@@ -25,7 +25,8 @@ class SilentAudio : public AudioDevice {
 }  // namespace
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
-    : text_(std::make_unique<TextRenderer>()),
+    : recordEvents_(options.recordEvents),
+      text_(std::make_unique<TextRenderer>()),
       surface_(std::make_unique<Surface>(options.surfaceWidth, options.surfaceHeight, *text_)),
       audio_(std::make_unique<SilentAudio>(options.soundDevice)) {}
 

@@ -14,6 +14,8 @@ namespace zephyrion {
 struct HeadlessOptions {
   // With false the sound device reads as not initialised, as on a machine without audio.
   bool soundDevice = true;
+  // With false nobody reads the events: they are dropped as they come.
+  bool recordEvents = true;
   int32_t surfaceWidth = 392;
   int32_t surfaceHeight = 478;
 };
@@ -36,7 +38,9 @@ class HeadlessHost : public Host {
   void ShowMessage(const std::string& text, bool error) override;
   void Close() override;
   bool Closing() const override { return closing_; }
-  void Record(const HostEvent& event) override { events_.push_back(event); }
+  void Record(const HostEvent& event) override {
+    if (recordEvents_) events_.push_back(event);
+  }
 
   // What the devices read from the next ReadInput on.
   void SetInput(InputStates held, JoystickPosition joystick = {});
@@ -60,6 +64,7 @@ class HeadlessHost : public Host {
   bool canDraw_ = true;
   bool focused_ = false;
   bool closing_ = false;
+  bool recordEvents_;
   int presentCount_ = 0;
   std::string caption_;
   InputStates held_;

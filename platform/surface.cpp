@@ -103,6 +103,7 @@ Surface::~Surface() {
 // cache, which costs several times more on a surface that is drawn over at once: the
 // first row is filled and copied down instead.
 void Surface::Fill(Rgb c) {
+  if (!pixelsDrawn_) return;
   const uint32_t pixel = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
   auto* rows = static_cast<uint8_t*>(surface_->pixels);
   std::fill_n(reinterpret_cast<uint32_t*>(rows), width_, pixel);
@@ -112,6 +113,7 @@ void Surface::Fill(Rgb c) {
 
 void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
                        bool outlined) {
+  if (!pixelsDrawn_) return;
   SDL_Surface* rendered = text_.Render(text, colour, pointSize, outlined);
   if (rendered == nullptr) return;
   // The rim lies around the strokes, which stay where the plain text has them.
@@ -132,6 +134,7 @@ int32_t Surface::FitX(int32_t x, int32_t textWidth) const {
 }
 
 void Surface::Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y) {
+  if (!pixelsDrawn_) return;
   SDL_Rect from = ToSdl(source);
   if (CopyOpaque(picture.Native(), from, x, y)) return;
   SDL_Rect to{x, y, source.Width(), source.Height()};
@@ -184,7 +187,7 @@ bool Surface::CopyOpaque(SDL_Surface* picture, SDL_Rect from, int32_t x, int32_t
 
 void Surface::BlitScaled(const Picture& picture, const Rect& source, const Rect& target,
                          int32_t alpha) {
-  if (alpha <= 0 || target.Width() <= 0 || target.Height() <= 0) return;
+  if (!pixelsDrawn_ || alpha <= 0 || target.Width() <= 0 || target.Height() <= 0) return;
   SDL_Surface* native = picture.Native();
   SDL_Rect from = ToSdl(source);
   SDL_Rect to = ToSdl(target);

@@ -55,6 +55,10 @@ class Surface {
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
+  // A surface that nobody looks at (the simulator without screenshots) takes every
+  // drawing call but touches no pixel. The pictures are still decoded where they are
+  // drawn, so that a picture that cannot be decoded fails the same tick.
+  void SetPixelsDrawn(bool drawn) { pixelsDrawn_ = drawn; }
 
   void Fill(Rgb colour);
   // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a
@@ -87,6 +91,7 @@ class Surface {
   int32_t height_;
   SDL_Surface* surface_ = nullptr;
   TextRenderer& text_;
+  bool pixelsDrawn_ = true;
 };
 
 }  // namespace zephyrion

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "app/state_hash.hpp"
@@ -70,22 +71,26 @@ TEST_F(ReplayTest, APlaybackFollowsItsRecordingTickByTick) {
   EXPECT_TRUE(playback.Finished());
 }
 
+// Holds `state` in the tick record at `offset` as well: its input states are the 8 bytes
+// after the kind and the lag.
+void AlsoHold(std::vector<uint8_t>& records, size_t offset, InputState state) {
+  const int bit = static_cast<int>(state);
+  records[offset + 3 + bit / 8] |= static_cast<uint8_t>(1 << (bit % 8));
+}
+
 TEST_F(ReplayTest, APlaybackThatDiffersIsReportedAtTheNextChecksum) {
   Record(700);
   Replay replay = ReadReplay(file_);
   int ticks = 0;
-  for (ReplayEvent& e : replay.events) {
-    if (e.kind == ReplayEvent::Kind::Tick && ++ticks == 100) {
-      e.states.Set(kQuitButton);  // Esc in one tick of the game: it ends
+  for (ReplayRecords r(replay.records); !r.AtEnd(); r.Advance()) {
+    if (r.Current().kind == ReplayEvent::Kind::Tick && ++ticks == 100) {
+      AlsoHold(replay.records, r.Offset(), kQuitButton);  // Esc in one tick of the game: it ends
       break;
     }
   }
   Simulation sim({.dataDir = testing::DataDir(), .seed = 42});
   ReplayPlayback playback(sim.Form(), std::move(replay));
-  while (const auto lag = playback.BeforeTick()) {
-    sim.Host().RunFrameSlot(*lag);
-    if (!playback.AfterFrame()) break;
-  }
+  sim.PlayBack(playback);
   EXPECT_NE(playback.Problem().find("differs from the recording by tick 600"), std::string::npos)
       << playback.Problem();
   EXPECT_EQ(playback.TicksPlayed(), 600);
@@ -113,35 +118,120 @@ TEST_F(ReplayTest, APlaybackBeginsWithTheHighScoreItsRecordingBeganWith) {
   EXPECT_EQ(sim.Form().HighScore, 5000);
 }
 
-TEST(ReplayFile, MalformedFilesAreRejected) {
+// A recording of that many ticks with one input, after the focus came; `then` adds the
+// records that follow.
+Replay Recording(const std::filesystem::path& file, int ticks, InputStates held,
+                 const std::function<void(ReplayWriter&)>& then) {
+  {
+    ReplayWriter writer(file, 5, "test");
+    writer.Write({.kind = ReplayEvent::Kind::Focus, .focused = true});
+    for (int i = 0; i < ticks; ++i)
+      writer.Write({.kind = ReplayEvent::Kind::Tick, .lag = 17, .states = held});
+    then(writer);
+  }
+  return ReadReplay(file);
+}
+
+// Only the recording moves a played-back game: when the game can take no more of the
+// recorded ticks, the playback stops at once and says why, instead of waiting forever.
+TEST_F(ReplayTest, APlaybackEndsWhenTheGameCannotTakeTheRecordedTicks) {
+  const auto tick = [](ReplayWriter& w) { w.Write({.kind = ReplayEvent::Kind::Tick, .lag = 17}); };
+  InputStates tab, esc;
+  tab.Set(kPauseButton);
+  esc.Set(kQuitButton);
+  struct Case {
+    const char* what;
+    InputStates held;
+    std::function<void(ReplayWriter&)> then;
+    int64_t played;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"the focus lost",
+       {},
+       [&](ReplayWriter& w) {
+         w.Write({.kind = ReplayEvent::Kind::Focus, .focused = false});
+         tick(w);
+       },
+       3,
+       "cannot go on after tick 3: the window has lost the focus, with 1 tick of the recording "
+       "left"},
+      {"Tab held with no click to come", tab, tick, 2,
+       "cannot go on after tick 2: the game is paused, with 2 ticks of the recording left"},
+      {"Esc on the title", esc,
+       [&](ReplayWriter& w) {
+         for (int i = 0; i < 5; ++i)
+           tick(w);
+       },
+       1, "cannot go on after tick 1: the game has closed, with 7 ticks of the recording left"},
+  };
+  for (const Case& c : cases) {
+    Simulation sim({.dataDir = testing::DataDir(), .seed = 1});
+    ReplayPlayback playback(sim.Form(), Recording(file_, 3, c.held, c.then));
+    sim.PlayBack(playback);
+    EXPECT_EQ(playback.TicksPlayed(), c.played) << c.what;
+    EXPECT_NE(playback.Problem().find(c.problem), std::string::npos)
+        << c.what << ": " << playback.Problem();
+    EXPECT_LE(sim.Slots(), c.played + 1) << c.what;
+  }
+}
+
+std::vector<ReplayEvent> Records(const Replay& replay) {
+  std::vector<ReplayEvent> records;
+  for (ReplayRecords r(replay.records); !r.AtEnd(); r.Advance())
+    records.push_back(r.Current());
+  return records;
+}
+
+TEST(ReplayFile, MalformedFilesAreRejectedWithTheirOffset) {
   const std::vector<uint8_t> good = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', 0,   1,   0,   0, 0,   9,
                                      0,   0,   0,   1,   0,   0,   0,   'x', 'C', 'F', 1, 'T', 17,
-                                     0,   16,  0,   0,   0,   0,   0,   0,   0,   0,   0};
+                                     0,   16,  0,   0,   0,   0,   0,   0,   0,   0,   0, 'H', 1,
+                                     0,   0,   0,   7,   0,   0,   0,   0,   0,   0,   0};
   const Replay replay = ParseReplay(good);
   EXPECT_EQ(replay.seed, 9u);
   EXPECT_EQ(replay.build, "x");
-  ASSERT_EQ(replay.events.size(), 3u);
-  EXPECT_TRUE(replay.events[2].states.Has(kFireButton));
+  EXPECT_EQ(replay.ticks, 1);
+  const std::vector<ReplayEvent> records = Records(replay);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_TRUE(records[2].states.Has(kFireButton));
+  EXPECT_EQ(records[3].hash, 7u);
   for (size_t cut = 0; cut < good.size(); ++cut) {
-    if (cut == 21 || cut == 22 || cut == 24) continue;  // ends between two records
-    EXPECT_THROW(ParseReplay(std::span(good.data(), cut)), ReplayError) << cut;
+    if (cut == 21 || cut == 22 || cut == 24 || cut == 37) continue;  // ends between two records
+    EXPECT_THROW(ParseReplay({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)}),
+                 ReplayError)
+        << cut;
   }
   struct Case {
     size_t at;
     uint8_t value;
+    const char* error;
   };
-  for (const Case& c : {Case{0, 'Q'}, Case{8, 2}, Case{21, 'X'}, Case{23, 2}, Case{25, 0},
-                        Case{31, 0x10}, Case{35, 101}}) {
+  for (const Case& c :
+       {Case{0, 'Q', "offset 8: not a replay"},
+        Case{8, 2, "offset 12: a replay of another format version"},
+        Case{21, 'X', "offset 22: an unknown record"},
+        Case{23, 2, "offset 24: a focus record is neither on nor off"},
+        Case{25, 0, "offset 37: a tick lasts at least 1 ms"},
+        Case{31, 0x10, "offset 37: a tick holds input states that do not exist"},
+        Case{35, 101, "offset 37: a joystick position beyond 100"},
+        Case{38, 2, "offset 37: a checksum record counts 2 ticks, but 1 came before it"},
+        Case{24, 'H', "offset 24: a checksum record before the first tick"}}) {
     std::vector<uint8_t> bad = good;
     bad[c.at] = c.value;
-    EXPECT_THROW(ParseReplay(bad), ReplayError) << c.at;
+    try {
+      ParseReplay(bad);
+      ADD_FAILURE() << c.error;
+    } catch (const ReplayError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
   }
   std::vector<uint8_t> lateHighScore = good;
   lateHighScore.insert(lateHighScore.end(), {'S', 1, 0, 0, 0});
   EXPECT_THROW(ParseReplay(lateHighScore), ReplayError) << "a high score after a tick";
   std::vector<uint8_t> highScore = good;
   highScore.insert(highScore.begin() + 21, {'S', 0x39, 0x30, 0, 0});
-  EXPECT_EQ(ParseReplay(highScore).events.front().highScore, 12345);
+  EXPECT_EQ(Records(ParseReplay(highScore)).front().highScore, 12345);
 }
 
 }  // namespace

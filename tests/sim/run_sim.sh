@@ -65,4 +65,43 @@ err=$("$sim" --data "$data" --replay "$work/run.replay" 2>&1 >/dev/null); status
 set -e
 [[ $status -eq 3 ]] || fail "a replay that differs exits 3, not $status"
 [[ "$err" == *"differs from the recording by tick 600"* ]] || fail "the divergence is reported: $err"
+
+# Without a trace the events of the ticks are dropped: memory stays flat however long the
+# run (it grew by 1.7 KB a tick; the margin is for the sanitizers' quarantine).
+peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+short=$(peak_kb "$sim" --data "$data" --ticks 1000)
+long=$(peak_kb "$sim" --data "$data" --ticks 100000)
+((long - short < 50000)) || fail "100,000 ticks took $((long - short)) kB more than 1,000"
+
+# Replays: a header, then records.
+replay() {
+  python3 - "$@" <<'PY'
+import struct, sys
+records = {"clicks": b"C" * 5_000_000,
+           "stuck": b"F\x00" + b"T" + struct.pack("<HQbb", 17, 0, 0, 0),
+           "early": b"H" + bytes(12)}[sys.argv[1]]
+open(sys.argv[2], "wb").write(b"ZREPLAY\0" + struct.pack("<III", 1, 5, 0) + records)
+PY
+}
+# A replay takes a small multiple of its file's memory, 5 MB of clicks: little more than
+# their size, some more with the sanitizers (when each record was kept, 54 times the size).
+replay clicks "$work/clicks.replay"
+clicks=$(peak_kb "$sim" --data "$data" --replay "$work/clicks.replay")
+((clicks - short < 60000)) || fail "a 5 MB replay took $((clicks - short)) kB"
+
+# A playback always ends: a tick after the focus was lost can never be taken.
+replay stuck "$work/stuck.replay"
+set +e
+err=$(timeout 10 "$sim" --data "$data" --replay "$work/stuck.replay" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 3 ]] || fail "a replay the game cannot take exits 3, not $status"
+[[ "$err" == *"cannot go on after tick 0: the window has lost the focus"* ]] || fail "no reason: $err"
+
+# A checksum before any tick is a malformed file, named by its offset.
+replay early "$work/early.replay"
+set +e
+err=$("$sim" --data "$data" --replay "$work/early.replay" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 1 ]] || fail "a malformed replay exits 1, not $status"
+[[ "$err" == *"offset 20: a checksum record before the first tick"* ]] || fail "no offset: $err"
 echo "simulator: all checks passed"

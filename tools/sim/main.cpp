@@ -102,6 +102,10 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
   return true;
 }
 
+std::filesystem::path DataDir(const SimArguments& args) {
+  return args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir);
+}
+
 bool ReadScript(const std::string& file, std::string& text) {
   if (file.empty()) return true;
   if (file == "-") {
@@ -115,24 +119,22 @@ bool ReadScript(const std::string& file, std::string& text) {
 }
 
 // Plays a recording back and checks it against its checksums: 0 when it matches to the
-// end, 3 when it differs from its recording.
+// end, 3 when it differs from its recording or the game cannot take all of its ticks.
 int PlayBack(const SimArguments& args) {
   Replay replay = ReadReplay(args.replay);
   const uint32_t seed = replay.seed;
   Simulation sim(
-      {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
+      {.dataDir = DataDir(args),
        .seed = seed,
-       .look = args.look});
+       .look = args.look,
+       .recordEvents = false,
+       .drawPixels = false});
   if (sim.Form().LoadFailed) return 1;
   ReplayPlayback playback(sim.Form(), std::move(replay));
-  while (!sim.Closed()) {
-    const auto lag = playback.BeforeTick();
-    if (!lag) break;
-    sim.Host().RunFrameSlot(*lag);
-    if (!playback.AfterFrame()) {
-      std::cerr << "zephyrion-sim: " << playback.Problem() << '\n';
-      return 3;
-    }
+  sim.PlayBack(playback);
+  if (!playback.Problem().empty()) {
+    std::cerr << "zephyrion-sim: " << playback.Problem() << '\n';
+    return 3;
   }
   const GameState& s = sim.Form().State;
   std::cout << "replayed=" << playback.TicksPlayed() << " score=" << s.Score
@@ -174,15 +176,14 @@ int Main(int argc, char** argv) {
   }
 
   const uint32_t seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
-  Simulation sim(
-      {.dataDir = args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir),
-       .seed = seed,
-       .look = args.look});
+  Simulation sim({.dataDir = DataDir(args),
+                  .seed = seed,
+                  .look = args.look,
+                  .recordEvents = trace.is_open(),
+                  .drawPixels = !args.screenshots.empty()});
   TForm1& form = sim.Form();
-  nlohmann::ordered_json pendingEvents = nlohmann::ordered_json::array();
+  // The events of untraced ticks wait in the host for the next traced one.
   auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {
-    for (auto& e : EventsJson(sim.Host().TakeEvents()))
-      pendingEvents.push_back(std::move(e));
     if (!trace.is_open() || (tick % args.traceEvery != 0 && !force)) return;
     nlohmann::ordered_json line = {{"tick", tick},
                                    {"lag", lag},
@@ -190,9 +191,8 @@ int Main(int argc, char** argv) {
                                    {"state", GameStateJson(form)},
                                    {"form", FormJson(form)},
                                    {"sprites", SpritesJson(form.DXSpriteEngine)},
-                                   {"events", std::move(pendingEvents)}};
+                                   {"events", EventsJson(sim.Host().TakeEvents())}};
     trace << line.dump() << '\n';
-    pendingEvents = nlohmann::ordered_json::array();
   };
 
   if (form.LoadFailed) {

@@ -1,17 +1,21 @@
 #include "tools/sim/simulation.hpp"
 
 #include "app/main_form.hpp"
+#include "app/replay.hpp"
+#include "platform/surface.hpp"
 #include "tools/sim/game_fields.hpp"
 #include "tools/sim/input_script.hpp"
 
 namespace zephyrion {
 
 Simulation::Simulation(const SimulationOptions& options)
-    : host_(HeadlessOptions{.soundDevice = options.soundDevice}),
+    : host_(HeadlessOptions{.soundDevice = options.soundDevice,
+                            .recordEvents = options.recordEvents}),
       form_(std::make_unique<TForm1>(host_, FormOptions{.dataDir = options.dataDir,
                                                         .seed = options.seed,
                                                         .storage = options.storage,
                                                         .look = options.look})) {
+  host_.BackSurface().SetPixelsDrawn(options.drawPixels);
   host_.SetFocus(true);  // the window is shown and becomes active
 }
 
@@ -26,6 +30,14 @@ bool Simulation::Step(const SlotInput& input) {
 void Simulation::Run(int64_t count, const SlotInput& input) {
   for (int64_t i = 0; i < count && !Closed(); ++i)
     Step(input);
+}
+
+void Simulation::PlayBack(ReplayPlayback& playback) {
+  while (const auto lag = playback.BeforeTick()) {
+    ++slots_;
+    host_.RunFrameSlot(*lag);
+    if (!playback.AfterFrame()) return;
+  }
 }
 
 bool Simulation::StepScript(const InputScript& script) {

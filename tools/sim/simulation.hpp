@@ -15,6 +15,7 @@
 namespace zephyrion {
 
 class TForm1;
+class ReplayPlayback;
 struct InputScript;
 
 class Storage;
@@ -25,6 +26,10 @@ struct SimulationOptions {
   bool soundDevice = true;
   Storage* storage = nullptr;  // the simulator itself keeps nothing; tests may give one
   Look look = Look::Classic;
+  // false when nobody reads the events: the host drops them as they come.
+  bool recordEvents = true;
+  // false when nobody looks at the picture: drawing touches no pixel.
+  bool drawPixels = true;
 };
 
 // What the devices read in one frame slot.
@@ -53,6 +58,9 @@ class Simulation {
   // Runs one slot of a script: its actions just before the tick, then the tick with the
   // script's input.
   bool StepScript(const InputScript& script);
+  // Runs frame slots for a playback of a recording until the playback ends (its
+  // Problem tells whether it went wrong).
+  void PlayBack(ReplayPlayback& playback);
 
   static int32_t DefaultLag(int64_t tick) { return tick % 3 == 0 ? 16 : 17; }
 
