@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/main_form.hpp"
+#include "app/replay.hpp"
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/asset_names.hpp"
 #include "platform/formats/mp3_info.hpp"
+#include "platform/paths.hpp"
 #include "tools/sim/game_fields.hpp"
 #include "tools/sim/input_script.hpp"
+#include "tools/sim/simulation.hpp"
 
 namespace zephyrion::fuzz {
 namespace {
@@ -44,6 +48,12 @@ size_t CommandLines(std::string_view text) {
     start = end + 1;
   }
   return count;
+}
+
+// The game's files: ZEPHYRION_DATA, else the Data folder beside the program.
+std::filesystem::path DataDir() {
+  const char* dir = std::getenv("ZEPHYRION_DATA");
+  return dir ? std::filesystem::path(dir) : DefaultDataDir();
 }
 
 bool ValidRange(const TickRange& range) {
@@ -128,6 +138,27 @@ bool InputScript(std::span<const uint8_t> bytes) {
       Require(CheckSettableField(action.field, action.value).empty(), "a field to set was checked");
     }
   }
+  return true;
+}
+
+bool Replay(std::span<const uint8_t> bytes) {
+  zephyrion::Replay replay;
+  try {
+    replay = ParseReplay({bytes.begin(), bytes.end()});
+  } catch (const ReplayError& e) {
+    Require(std::string_view(e.what()).starts_with("replay, offset "),
+            "a rejected replay names the offset of what is wrong");
+    return false;
+  }
+  const int64_t ticks = replay.ticks;
+  Simulation sim({.dataDir = DataDir(), .recordEvents = false, .drawPixels = false});
+  Require(!sim.Form().LoadFailed, "the game's files load (set ZEPHYRION_DATA)");
+  ReplayPlayback playback(sim.Form(), std::move(replay));
+  sim.PlayBack(playback);
+  Require(playback.Finished(), "a playback runs until it is finished");
+  Require(sim.Slots() == playback.TicksPlayed(), "every frame slot of a playback plays a tick");
+  Require(playback.Problem().empty() == (playback.TicksPlayed() == ticks),
+          "a playback plays every tick of its recording unless it says why not");
   return true;
 }
 

@@ -20,6 +20,9 @@ bool SoundList(std::span<const uint8_t> bytes);
 bool Mp3Duration(std::span<const uint8_t> bytes);
 // A simulator input script: one entry per command line, every value within its range.
 bool InputScript(std::span<const uint8_t> bytes);
+// A replay file, played back on the real game when it is read: the playback ends by
+// itself, having played every tick unless it says why not.
+bool Replay(std::span<const uint8_t> bytes);
 
 struct Target {
   std::string_view name;  // also the name of its corpus folder
@@ -27,10 +30,8 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"image-list", ImageList},
-    {"sound-list", SoundList},
-    {"mp3-duration", Mp3Duration},
-    {"input-script", InputScript},
+    {"image-list", ImageList},     {"sound-list", SoundList}, {"mp3-duration", Mp3Duration},
+    {"input-script", InputScript}, {"replay", Replay},
 };
 
 }  // namespace zephyrion::fuzz

@@ -13,7 +13,7 @@ work=$2
 seconds=$3
 parallel=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(image-list sound-list mp3-duration input-script)
+targets=(image-list sound-list mp3-duration input-script replay)
 
 # Crashes of an earlier run are kept aside once: this run reports only its own.
 rm -rf "$work/crashes.earlier"
