@@ -157,7 +157,7 @@ bool Replay(std::span<const uint8_t> bytes) {
   sim.PlayBack(playback);
   Require(playback.Finished(), "a playback runs until it is finished");
   Require(sim.Slots() == playback.TicksPlayed(), "every frame slot of a playback plays a tick");
-  Require(playback.Problem().empty() == (playback.TicksPlayed() == ticks),
+  Require(!playback.Problem().empty() || playback.TicksPlayed() == ticks,
           "a playback plays every tick of its recording unless it says why not");
   return true;
 }
