@@ -123,12 +123,11 @@ bool ReadScript(const std::string& file, std::string& text) {
 int PlayBack(const SimArguments& args) {
   Replay replay = ReadReplay(args.replay);
   const uint32_t seed = replay.seed;
-  Simulation sim(
-      {.dataDir = DataDir(args),
-       .seed = seed,
-       .look = args.look,
-       .recordEvents = false,
-       .drawPixels = false});
+  Simulation sim({.dataDir = DataDir(args),
+                  .seed = seed,
+                  .look = args.look,
+                  .recordEvents = false,
+                  .drawPixels = false});
   if (sim.Form().LoadFailed) return 1;
   ReplayPlayback playback(sim.Form(), std::move(replay));
   sim.PlayBack(playback);
