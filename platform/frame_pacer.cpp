@@ -1,22 +1,57 @@
 #include "platform/frame_pacer.hpp"
 
+#include <algorithm>
+
 namespace zephyrion {
 namespace {
 
 constexpr int kGameHz = 60;
 constexpr int kFastestTickedDisplay = 75;
+// A measured rate reads a little off; no display runs between 75 and 85 Hz.
+constexpr int kMeasuredSlackHz = 5;
 constexpr int kFramesToJudge = 30;
 
 }  // namespace
 
-FramePacer::FramePacer(int refreshHz)
-    : displayHz_(refreshHz > 0 ? refreshHz : kGameHz),
-      tickHz_(displayHz_ > kFastestTickedDisplay ? kGameHz : displayHz_),
-      framePeriodUs_(1'000'000 / displayHz_),
-      tickPeriodUs_(1'000'000 / tickHz_) {}
+FramePacer::FramePacer(int refreshHz) : fastestTickedHz_(kFastestTickedDisplay) {
+  SetDisplayPeriod(1'000'000 / (refreshHz > 0 ? refreshHz : kGameHz));
+}
+
+FramePacer FramePacer::MeasuringDisplay() {
+  FramePacer pacer(kGameHz);  // until the second frame tells
+  pacer.measuring_ = true;
+  pacer.presentPaces_ = true;
+  pacer.fastestTickedHz_ = kFastestTickedDisplay + kMeasuredSlackHz;
+  return pacer;
+}
+
+void FramePacer::SetDisplayPeriod(uint64_t framePeriodUs) {
+  framePeriodUs_ = std::max<uint64_t>(framePeriodUs, 1);
+  displayHz_ = std::max(1, static_cast<int>((1'000'000 + framePeriodUs_ / 2) / framePeriodUs_));
+  tickHz_ = displayHz_ > fastestTickedHz_ ? kGameHz : displayHz_;
+  tickPeriodUs_ = 1'000'000 / tickHz_;
+}
+
+// The median of the latest intervals: a frame the browser dropped, or the long gap of a
+// tab that was hidden, does not change the rate.
+void FramePacer::ObserveFrame(uint64_t nowUs) {
+  if (lastFrameUs_ != 0 && nowUs > lastFrameUs_) {
+    intervalsUs_[intervalsSeen_++ % intervalsUs_.size()] = nowUs - lastFrameUs_;
+    auto sorted = intervalsUs_;
+    const size_t count = std::min(intervalsSeen_, sorted.size());
+    std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
+    SetDisplayPeriod(sorted[count / 2]);
+  }
+  lastFrameUs_ = nowUs;
+}
 
 bool FramePacer::TickDue(uint64_t nowUs) {
-  if (tickHz_ == displayHz_) return true;  // one tick per displayed frame
+  if (measuring_) ObserveFrame(nowUs);
+  if (tickHz_ == displayHz_) {  // one tick per displayed frame
+    lastTickUs_ = nowUs;
+    ticked_ = true;
+    return true;
+  }
   // Allow half a display frame of jitter so that a tick is never pushed a frame late.
   if (ticked_ && nowUs + framePeriodUs_ / 2 < lastTickUs_ + tickPeriodUs_) return false;
   lastTickUs_ =
@@ -26,6 +61,7 @@ bool FramePacer::TickDue(uint64_t nowUs) {
 }
 
 uint64_t FramePacer::SleepAfterPresent(uint64_t frameStartUs, uint64_t nowUs) {
+  if (measuring_) return 0;
   if (framesMeasured_ < kFramesToJudge) {
     measuredUs_ += nowUs - frameStartUs;
     if (++framesMeasured_ == kFramesToJudge) {

@@ -6,6 +6,8 @@
 // the next tick.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zephyrion {
@@ -14,6 +16,9 @@ class FramePacer {
  public:
   // refreshHz 0 (unknown) counts as 60.
   explicit FramePacer(int refreshHz);
+  // A display that reports no rate but paces the loop itself (a web page's animation
+  // frames): its rate is measured from the times of its frames, and the loop never sleeps.
+  static FramePacer MeasuringDisplay();
 
   int DisplayHz() const { return displayHz_; }
   int TickHz() const { return tickHz_; }
@@ -26,10 +31,14 @@ class FramePacer {
   bool PresentPaces() const { return presentPaces_; }
 
  private:
-  int displayHz_;
-  int tickHz_;
-  uint64_t framePeriodUs_;
-  uint64_t tickPeriodUs_;
+  void ObserveFrame(uint64_t nowUs);
+  void SetDisplayPeriod(uint64_t framePeriodUs);
+
+  int fastestTickedHz_;  // faster displays tick at 60 Hz
+  int displayHz_ = 0;
+  int tickHz_ = 0;
+  uint64_t framePeriodUs_ = 0;
+  uint64_t tickPeriodUs_ = 0;
   uint64_t lastTickUs_ = 0;
   bool ticked_ = false;
   // Whether presenting waits for the display, judged by how long frames take.
@@ -37,6 +46,11 @@ class FramePacer {
   int framesMeasured_ = 0;
   uint64_t measuredUs_ = 0;
   uint64_t nextFrameUs_ = 0;
+  // A measured display: the latest intervals between frames, whose median is the period.
+  bool measuring_ = false;
+  std::array<uint64_t, 15> intervalsUs_{};
+  size_t intervalsSeen_ = 0;
+  uint64_t lastFrameUs_ = 0;
 };
 
 }  // namespace zephyrion

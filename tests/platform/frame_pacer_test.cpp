@@ -30,6 +30,32 @@ TEST(FramePacer, TicksAtTheDisplaysRateUpTo75HzAnd60TimesASecondAbove) {
   }
 }
 
+// A web page's frames: the pacer is told no rate and finds it from the frames, which
+// arrive with a little jitter and now and then a dropped frame.
+TEST(FramePacer, MeasuresADisplayThatReportsNoRate) {
+  struct Case {
+    double displayHz;
+    int ticksPerSecond;
+  };
+  for (const Case& c : {Case{60, 60}, Case{59.94, 60}, Case{50, 50}, Case{75, 75}, Case{120, 60},
+                        Case{144, 60}, Case{165, 60}, Case{240, 60}}) {
+    FramePacer pacer = FramePacer::MeasuringDisplay();
+    const double frameUs = 1e6 / c.displayHz;
+    int ticks = 0;
+    uint64_t now = 0;
+    const int frames = static_cast<int>(c.displayHz * 10);
+    for (int frame = 0; frame < frames; ++frame) {
+      const int jitterUs = (frame * 7919) % 1001 - 500;
+      now = static_cast<uint64_t>(1e6 + frame * frameUs + jitterUs);
+      if (frame % 97 == 96) continue;  // the browser skipped this frame
+      ticks += pacer.TickDue(now);
+      EXPECT_EQ(pacer.SleepAfterPresent(now, now + 100), 0u) << "the browser paces the loop";
+    }
+    EXPECT_NEAR(ticks, c.ticksPerSecond * 10, c.ticksPerSecond * 10 / 97 + 1)
+        << c.displayHz << " Hz";
+  }
+}
+
 TEST(FramePacer, SleepsOutFramesOnlyWherePresentingDoesNotWait) {
   FramePacer waits(60);
   FramePacer quick(60);
