@@ -27,7 +27,8 @@ class Hasher {
     Bytes(&value, sizeof value);
   }
   void Text(std::string_view text) {
-    Value(text.size());
+    // The same width on every machine: the web build's size_t has 32 bits.
+    Value(static_cast<uint64_t>(text.size()));
     Bytes(text.data(), text.size());
   }
   uint64_t Result() const { return hash_; }
