@@ -10,6 +10,9 @@ constexpr int kFastestTickedDisplay = 75;
 // A measured rate reads a little off; no display runs between 75 and 85 Hz.
 constexpr int kMeasuredSlackHz = 5;
 constexpr int kFramesToJudge = 30;
+// A loop held up by a few ticks' time (a busy machine) makes them up, one tick a frame;
+// one that fell further behind (a window that was hidden or moved) starts a new schedule.
+constexpr uint64_t kTicksMadeUp = 6;
 
 }  // namespace
 
@@ -54,8 +57,9 @@ bool FramePacer::TickDue(uint64_t nowUs) {
   }
   // Allow half a display frame of jitter so that a tick is never pushed a frame late.
   if (ticked_ && nowUs + framePeriodUs_ / 2 < lastTickUs_ + tickPeriodUs_) return false;
-  lastTickUs_ =
-      ticked_ && nowUs < lastTickUs_ + 2 * tickPeriodUs_ ? lastTickUs_ + tickPeriodUs_ : nowUs;
+  lastTickUs_ = ticked_ && nowUs < lastTickUs_ + kTicksMadeUp * tickPeriodUs_
+                    ? lastTickUs_ + tickPeriodUs_
+                    : nowUs;
   ticked_ = true;
   return true;
 }

@@ -56,6 +56,20 @@ TEST(FramePacer, MeasuresADisplayThatReportsNoRate) {
   }
 }
 
+// A busy machine holds a frame up now and then; a display faster than the game has frames
+// to spare, and the ticks lost in the wait are made up one a frame.
+TEST(FramePacer, MakesUpTheTicksOfAFrameHeldUpOnAFastDisplay) {
+  for (FramePacer pacer : {FramePacer(144), FramePacer::MeasuringDisplay()}) {
+    int ticks = 0;
+    uint64_t now = 1'000'000;
+    while (now < 11'000'000) {
+      ticks += pacer.TickDue(now);
+      now += 6'944 + (ticks % 25 == 24 ? 45'000 : 0);
+    }
+    EXPECT_NEAR(ticks, 600, 2);
+  }
+}
+
 TEST(FramePacer, SleepsOutFramesOnlyWherePresentingDoesNotWait) {
   FramePacer waits(60);
   FramePacer quick(60);
