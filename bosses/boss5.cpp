@@ -1,13 +1,12 @@
 #include "bosses/boss5.hpp"
 
-#include <cmath>
-
 #include "bosses/boss_shot.hpp"
 #include "enemies/enemy06.hpp"
 #include "enemies/enemy09.hpp"
 #include "enemies/enemy10.hpp"
 #include "enemies/enemy11.hpp"
 #include "enemies/playfield.hpp"
+#include "platform/trig.hpp"
 
 namespace zephyrion {
 namespace {
@@ -74,7 +73,7 @@ TBoss5b::TBoss5b(TSprite* parent) : TBossPattern(parent, kEyeProfile) {
 // every tick until the eye is back inside.
 void TBoss5b::Move(int32_t elapsedMs) {
   Phase = static_cast<float>(Phase + kSwingStep);
-  Y = kSwingMiddle * std::sin(double{Phase}) + kSwingMiddle;
+  Y = kSwingMiddle * Sin(double{Phase}) + kSwingMiddle;
   X += Travel(elapsedMs, VX);
   if (X < 0 || X > State().ScreenWidth - Width) VX = -VX;
 }

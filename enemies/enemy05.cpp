@@ -1,8 +1,7 @@
 #include "enemies/enemy05.hpp"
 
-#include <cmath>
-
 #include "enemies/playfield.hpp"
+#include "platform/trig.hpp"
 
 namespace zephyrion {
 namespace {
@@ -29,7 +28,7 @@ void TEnemy05::OnMove(int32_t elapsedMs) {
   TEnemyBase::OnMove(elapsedMs);
   FallSpeed += kFallGainPerTick;
   Phase += Travel(elapsedMs, kSwingRate);
-  X = std::sin(Phase) * Amplitude + CentreX;
+  X = Sin(Phase) * Amplitude + CentreX;
   Y += Travel(elapsedMs, FallSpeed);
   if (AbsoluteY() > State().ScreenHeight) Kill();
 }

@@ -1,8 +1,7 @@
 #include "enemies/enemy07.hpp"
 
-#include <cmath>
-
 #include "enemies/playfield.hpp"
+#include "platform/trig.hpp"
 
 namespace zephyrion {
 namespace {
@@ -26,8 +25,8 @@ TEnemy07::TEnemy07(TSprite* parent) : TEnemyBase(parent) {
 
 void TEnemy07::OnMove(int32_t elapsedMs) {
   TEnemyBase::OnMove(elapsedMs);
-  Y += std::sin(Angle) * kSpeed * elapsedMs * kSpeedUnit;
-  X += elapsedMs * std::cos(Angle) * kSpeed * kSpeedUnit;
+  Y += Sin(Angle) * kSpeed * elapsedMs * kSpeedUnit;
+  X += elapsedMs * Cos(Angle) * kSpeed * kSpeedUnit;
   if (OutsidePlayfield(*this, AbsoluteX(), AbsoluteY(), State())) Kill();
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/trig.hpp"
+
 namespace zephyrion {
 namespace {
 
@@ -35,8 +37,8 @@ void Ttowershot::OnMove(int32_t elapsedMs) {
   if (rising) Y -= 1;
   if (!rising) {
     Angle = static_cast<float>(Angle - elapsedMs * kTurnRate);
-    Y = std::sin(static_cast<double>(Angle)) * Radius + PivotY();
-    X = std::cos(static_cast<double>(Angle)) * Radius + PivotX();
+    Y = Sin(static_cast<double>(Angle)) * Radius + PivotY();
+    X = Cos(static_cast<double>(Angle)) * Radius + PivotX();
   }
   WasReleased = rising ? 1 : 0;
   // Swung past the right edge: the sweep is over for the whole column.

@@ -1,6 +1,6 @@
 #include "final/wind.hpp"
 
-#include <cmath>
+#include "platform/trig.hpp"
 
 namespace zephyrion {
 namespace {
@@ -25,8 +25,8 @@ void TWind::OnMove(int32_t elapsedMs) {
   const double turn = elapsedMs * kTurnRate;
   Angle = static_cast<float>(s.WindFlip ? Angle - turn : Angle + turn);
   const TSprite& core = *Parent();
-  Y = std::sin(static_cast<double>(Angle)) * Radius + core.Height / 2.0;
-  X = std::cos(static_cast<double>(Angle)) * Radius + core.Width / 2.0;
+  Y = Sin(static_cast<double>(Angle)) * Radius + core.Height / 2.0;
+  X = Cos(static_cast<double>(Angle)) * Radius + core.Width / 2.0;
   CheckHits();
   if (s.BombBlast) Kill();
 }
