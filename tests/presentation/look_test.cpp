@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,32 @@ TEST_P(LookTest, AFightOpensWithWarningAndShowsTheBossHealthAtTheTop) {
   const int stillGold = Count({60, 21, 332, 23}, gold);
   if (Enhanced()) {
     EXPECT_LT(stillGold, barGold / 2) << "a quarter left, in red";
+  }
+}
+
+TEST_P(LookTest, AFallenBossBurnsForAboutASecondInTheEnhancedLook) {
+  Start();
+  ShipOutOfHarm();
+  State().StageProgress = 75;  // inside the second boss's trigger window
+  Tick(150);
+  SpriteRef<TBoss2> boss = All<TBoss2>().front();
+  ASSERT_TRUE(boss);
+  const Rect hull = boss->BoundsRect();
+  const Area over{hull.Left, std::max(0, hull.Top), hull.Right, hull.Bottom};
+  boss->HitPoints = -1;
+  Tick();
+  ASSERT_FALSE(boss);
+  Ship().SpawnTimer = std::numeric_limits<int32_t>::min();  // no wave comes in the next stage
+  auto fire = [](Rgb c) { return Luminance(c) > 150 && c.r > c.b + 40; };
+  Tick(25);
+  const int burning = Count(over, fire);
+  Tick(120);
+  const int after = Count(over, fire);
+  if (Enhanced()) {
+    EXPECT_GT(burning, 300) << "explosions over the hull";
+    EXPECT_LT(after, 20) << "and two seconds later they are out";
+  } else {
+    EXPECT_LT(burning, 20) << "the classic boss is simply gone";
   }
 }
 
