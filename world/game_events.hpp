@@ -40,9 +40,12 @@ class GameEvents {
   virtual void Destroyed(const TSprite& /*target*/, Cause /*cause*/) {}
   // A player shot has struck a boss, which counts the hit.
   virtual void BossStruck(const TSprite& /*boss*/) {}
-  // A boss fight begins: the boss has just been made, above the playfield.
+  // A boss fight begins: the stage boss has just been made, above the playfield, or the
+  // final battle has begun with its dark.
   virtual void FightBegan(const TSprite& /*boss*/) {}
-  // A boss has fallen: a stage boss or one of its phases, a last boss, a core.
+  // A boss has fallen, as its fall begins: a stage boss or one of its phases (the swarm's
+  // last cell), a last boss, the dark, a core. A boss the game frees falls in the move
+  // pass that kills it; the dark and the cores stay in the picture as they die.
   virtual void BossFell(const TSprite& /*boss*/) {}
   // Ships were won by score as a stage boss fell; lives is the stock now.
   virtual void ExtraLife(int8_t /*lives*/) {}
