@@ -59,6 +59,7 @@ class Surface {
   // drawing call but touches no pixel. The pictures are still decoded where they are
   // drawn, so that a picture that cannot be decoded fails the same tick.
   void SetPixelsDrawn(bool drawn) { pixelsDrawn_ = drawn; }
+  bool PixelsDrawn() const { return pixelsDrawn_; }
 
   void Fill(Rgb colour);
   // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a

@@ -57,6 +57,7 @@ Span Clip(double centre, double reach, int32_t size) {
 }  // namespace
 
 Canvas Canvas::Of(Surface& surface) {
+  if (!surface.PixelsDrawn()) return {};
   uint32_t* first = surface.Row(0);
   const int32_t pitch = surface.Height() > 1 ? static_cast<int32_t>(surface.Row(1) - first) : 0;
   return {first, pitch, surface.Width(), surface.Height()};

@@ -29,6 +29,8 @@ struct Canvas {
   int32_t width = 0;
   int32_t height = 0;
 
+  // The surface's rows; none (a canvas 0 × 0, on which every drawing below does nothing)
+  // for a surface whose pixels nobody looks at, as in the simulator without screenshots.
   static Canvas Of(Surface& surface);
   uint32_t* Row(int32_t y) const { return pixels + static_cast<ptrdiff_t>(y) * pitch; }
 };
