@@ -13,8 +13,8 @@ packages=(
   fonts-ipafont-gothic nlohmann-json3-dev
   # the asset generator: drawing, music rendering through a General MIDI soundfont, MP3 encoding
   libcairo2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick time
+  # tests and benchmarks (python3 edits and reads replays in the simulator and window tests)
+  libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-utils imagemagick time
   # a window manager, so that the window tests see a full-screen window take the screen
   openbox
   # the validators of the installed desktop entry and AppStream metadata
