@@ -58,7 +58,8 @@ class Parser {
     app_.add_option("--data", line.dataDir,
                     "read the game's files from DIR instead of the Data folder\n"
                     "beside the program")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty("a folder"));  // not the Data folder beside the program
     AddWholeNumber<uint32_t>(app_, "--seed", line.seed,
                              "start the random generator at N instead of the clock");
     app_.add_option("--record", line.record, "write a replay of this run to FILE")

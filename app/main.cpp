@@ -3,13 +3,14 @@
 #include <ctime>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "platform/formats/failure_text.hpp"
+#include "platform/formats/utf8_text.hpp"
 #include "platform/paths.hpp"
 #include "platform/sdl_host.hpp"
 #include "platform/settings.hpp"
@@ -45,6 +46,13 @@ std::optional<std::string> ControllerMappings(Storage& storage) {
   }
 }
 
+// 1 after saying what went wrong with the recording, when a write failed; else 0.
+int Report(const std::string& recordingFailure) {
+  if (recordingFailure.empty()) return 0;
+  std::cerr << "zephyrion: " << Printable(recordingFailure) << '\n';
+  return 1;
+}
+
 int Run(const CommandLine& line) {
   std::optional<Replay> replay;
   if (!line.replay.empty()) replay = ReadReplay(line.replay);
@@ -76,11 +84,16 @@ int Run(const CommandLine& line) {
   // After a failed load the message has been shown; the form closes at once.
   if (form.LoadFailed) return 1;
   if (replay) return PlayBack(host, form, std::move(*replay));
-  std::unique_ptr<ReplayRecorder> recorder;
-  if (!line.record.empty()) recorder = std::make_unique<ReplayRecorder>(form, line.record, seed);
+  if (line.record.empty()) {
+    host.Run();
+    return 0;
+  }
+  ReplayRecorder recorder(form, line.record, seed);
+  // The display may go away inside a tick: no last checksum then.
+  host.OnDisplayLost = [&recorder] { Report(recorder.Close()); };
   host.Run();
-  if (recorder) recorder->Finish();
-  return 0;
+  host.OnDisplayLost = nullptr;
+  return Report(recorder.Finish());
 }
 
 }  // namespace
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
   try {
     return Run(line);
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion: " << e.what() << '\n';
+    std::cerr << "zephyrion: " << FailureText(e) << '\n';
     return 1;
   }
 }

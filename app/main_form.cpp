@@ -10,6 +10,8 @@
 #include "final/last_base.hpp"
 #include "final/last_dark.hpp"
 #include "final/tower.hpp"
+#include "platform/formats/failure_text.hpp"
+#include "platform/formats/utf8_text.hpp"
 #include "platform/host.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
@@ -129,7 +131,8 @@ bool TForm1::LoadAssets() {
     try {
       load(path);
     } catch (const std::exception& e) {
-      std::cerr << "zephyrion: cannot load " << path.string() << ": " << e.what() << '\n';
+      std::cerr << "zephyrion: cannot load " << Printable(path.string()) << ": " << FailureText(e)
+                << '\n';
       OwnerHost.ShowMessage("データの読み込みに失敗しました。", false);
       return false;
     }
@@ -153,7 +156,7 @@ void TForm1::DXTimerTimer(int32_t lagCount) {
     RunTick(lagCount);
     lastError_.clear();
   } catch (const std::exception& e) {
-    ReportTickError(e.what());
+    ReportTickError(FailureText(e));
   }
   if (observer_) observer_->Ticked(lagCount, DXInput1.States, DXInput1.Joystick);
 }

@@ -1,9 +1,16 @@
 #include "app/replay.hpp"
 
 #include "app/state_hash.hpp"
+#include "platform/formats/utf8_text.hpp"
 #include "platform/host.hpp"
 
 namespace zephyrion {
+namespace {
+
+// Milliseconds of play between two writes of the recording to its file.
+constexpr int64_t kFlushMs = 1000;
+
+}  // namespace
 
 std::string BuildName() {
   return std::string("zephyrion ") + ZEPHYRION_VERSION;
@@ -24,25 +31,54 @@ ReplayRecorder::~ReplayRecorder() {
   form_.SetObserver(nullptr);
 }
 
+void ReplayRecorder::Record(const ReplayEvent& event) {
+  if (!failure_.empty() || closed_) return;
+  try {
+    writer_.Write(event);
+    if (event.kind == ReplayEvent::Kind::Tick) unflushedMs_ += event.lag;
+    if (unflushedMs_ >= kFlushMs) {
+      writer_.Flush();
+      unflushedMs_ = 0;
+    }
+  } catch (const FileError& e) {
+    failure_ = e.what();
+  }
+}
+
+void ReplayRecorder::RecordChecksum() {
+  if (checkedTicks_ == ticks_) return;
+  Record({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
+  checkedTicks_ = ticks_;
+}
+
+std::string ReplayRecorder::Finish() {
+  RecordChecksum();
+  return Close();
+}
+
+std::string ReplayRecorder::Close() {
+  if (failure_.empty() && !closed_) {
+    try {
+      writer_.Close();
+    } catch (const FileError& e) {
+      failure_ = e.what();
+    }
+  }
+  closed_ = true;
+  return failure_;
+}
+
 void ReplayRecorder::Clicked() {
-  writer_.Write({.kind = ReplayEvent::Kind::Click});
+  Record({.kind = ReplayEvent::Kind::Click});
 }
 
 void ReplayRecorder::FocusChanged(bool active) {
-  writer_.Write({.kind = ReplayEvent::Kind::Focus, .focused = active});
+  Record({.kind = ReplayEvent::Kind::Focus, .focused = active});
 }
 
 void ReplayRecorder::Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
-  writer_.Write(
-      {.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
-  if (++ticks_ % checksumTicks_ == 0) Finish();
-}
-
-void ReplayRecorder::Finish() {
-  if (checkedTicks_ == ticks_) return;
-  writer_.Write(
-      {.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
-  checkedTicks_ = ticks_;
+  Record({.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
+  if (++ticks_ % checksumTicks_ == 0) RecordChecksum();
 }
 
 ReplayPlayback::ReplayPlayback(TForm1& form, Replay replay)
@@ -80,7 +116,7 @@ std::string ReplayPlayback::Stuck() const {
 }
 
 void ReplayPlayback::Stop(const std::string& what) {
-  problem_ = what + " (recorded by " + replay_.build + ", played by " + BuildName() + ")";
+  problem_ = what + " (recorded by " + Printable(replay_.build) + ", played by " + BuildName() + ")";
 }
 
 std::optional<int32_t> ReplayPlayback::BeforeTick() {

@@ -11,10 +11,12 @@
 namespace zephyrion {
 
 // Writes every click, focus change and tick of the form's run, with a checksum of the
-// game every checksumTicks ticks (600 unless asked otherwise).
+// game every checksumTicks ticks (600 unless asked otherwise). What is recorded reaches
+// the file after every second of play, so that a crash or a kill loses at most the last
+// second. A write that fails ends the recording there; the game goes on.
 class ReplayRecorder : public RunObserver {
  public:
-  // Throws ReplayError when the file cannot be written.
+  // Throws FileError when the file cannot be written.
   ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
                  int64_t checksumTicks = kReplayChecksumTicks);
   ~ReplayRecorder() override;
@@ -22,16 +24,29 @@ class ReplayRecorder : public RunObserver {
   void Clicked() override;
   void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
+
   // Ends the recording with a checksum of the game as it stands, so that the playback
-  // checks the last ticks too.
-  void Finish();
+  // checks the last ticks too, then closes it (see Close).
+  std::string Finish();
+  // Writes what is recorded and closes the file, with no last checksum (the display went
+  // away, perhaps inside a tick). Returns the first failed write of the recording
+  // ("cannot write 'FILE': reason"), or an empty text when every record was written.
+  std::string Close();
+  // The first failed write so far.
+  const std::string& Failure() const { return failure_; }
 
  private:
+  void Record(const ReplayEvent& event);
+  void RecordChecksum();
+
   TForm1& form_;
   ReplayWriter writer_;
   int64_t checksumTicks_;
   int64_t ticks_ = 0;
   int64_t checkedTicks_ = 0;  // the ticks covered by the last checksum
+  int64_t unflushedMs_ = 0;   // play recorded since the last flush
+  bool closed_ = false;
+  std::string failure_;
 };
 
 // Feeds a recording to the form: its input and lags replace the devices and the clock,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 
 namespace zephyrion {
 namespace {
@@ -84,9 +84,9 @@ ReplayEvent ReadRecord(Reader& in) {
 }
 
 template <class T>
-void Put(std::ofstream& out, T value) {
+void Put(std::vector<uint8_t>& out, T value) {
   for (size_t i = 0; i < sizeof(T); ++i)
-    out.put(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF));
+    out.push_back(static_cast<uint8_t>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -149,40 +149,49 @@ void ReplayRecords::Advance() {
 
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint32_t seed,
                            const std::string& build)
-    : out_(path, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw ReplayError("cannot write " + path.string());
-  out_.write(kMagic.data(), kMagic.size());
-  Put(out_, kVersion);
-  Put(out_, seed);
+    : out_(path) {
+  record_.assign(kMagic.begin(), kMagic.end());
+  Put(record_, kVersion);
+  Put(record_, seed);
   const std::string name = build.substr(0, kMaxBuildLength);
-  Put(out_, static_cast<uint32_t>(name.size()));
-  out_.write(name.data(), static_cast<std::streamsize>(name.size()));
-  out_.flush();
+  Put(record_, static_cast<uint32_t>(name.size()));
+  record_.insert(record_.end(), name.begin(), name.end());
+  out_.Write(record_);
+  out_.Flush();
 }
 
 void ReplayWriter::Write(const ReplayEvent& e) {
-  Put(out_, static_cast<uint8_t>(e.kind));
+  record_.clear();
+  Put(record_, static_cast<uint8_t>(e.kind));
   switch (e.kind) {
     case ReplayEvent::Kind::Click:
       break;
     case ReplayEvent::Kind::Focus:
-      Put(out_, static_cast<uint8_t>(e.focused));
+      Put(record_, static_cast<uint8_t>(e.focused));
       break;
     case ReplayEvent::Kind::Tick:
-      Put(out_, static_cast<uint16_t>(std::min<int32_t>(e.lag, 65535)));
-      Put(out_, e.states.Bits());
-      Put(out_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.x)));
-      Put(out_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.y)));
+      Put(record_, static_cast<uint16_t>(std::min<int32_t>(e.lag, 65535)));
+      Put(record_, e.states.Bits());
+      Put(record_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.x)));
+      Put(record_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.y)));
       break;
     case ReplayEvent::Kind::Checksum:
-      Put(out_, static_cast<uint32_t>(e.tick));
-      Put(out_, e.hash);
-      out_.flush();  // a run cut short keeps everything up to its last checksum
+      Put(record_, static_cast<uint32_t>(e.tick));
+      Put(record_, e.hash);
       break;
     case ReplayEvent::Kind::HighScore:
-      Put(out_, static_cast<uint32_t>(e.highScore));
+      Put(record_, static_cast<uint32_t>(e.highScore));
       break;
   }
+  out_.Write(record_);
+}
+
+void ReplayWriter::Flush() {
+  out_.Flush();
+}
+
+void ReplayWriter::Close() {
+  out_.Close();
 }
 
 }  // namespace zephyrion

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/formats/file_io.hpp"
 #include "platform/input_states.hpp"
 
 namespace zephyrion {
@@ -74,15 +74,20 @@ class ReplayRecords {
   ReplayEvent current_;
 };
 
-// Writes a replay as the run goes, so that a run cut short leaves a playable file.
+// Writes a replay as the run goes, so that a run cut short leaves a playable file. Records
+// are buffered until Flush.
 class ReplayWriter {
  public:
-  // Throws ReplayError when the file cannot be written.
+  // Throws FileError when the file cannot be written.
   ReplayWriter(const std::filesystem::path& path, uint32_t seed, const std::string& build);
+  // Throw FileError when a write fails.
   void Write(const ReplayEvent& event);
+  void Flush();
+  void Close();
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
+  std::vector<uint8_t> record_;
 };
 
 }  // namespace zephyrion

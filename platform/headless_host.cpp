@@ -1,6 +1,7 @@
 #include "platform/headless_host.hpp"
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 #include "platform/formats/mp3_info.hpp"
 #include "platform/frame_timer.hpp"
 #include "platform/surface.hpp"

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "platform/formats/asset_names.hpp"
+#include "platform/formats/failure_text.hpp"
+#include "platform/formats/file_io.hpp"
+#include "platform/formats/utf8_text.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
 
@@ -24,8 +28,11 @@ void ThrowListIndexError(int index) {
   throw LookupError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-TPictureCollectionItem::TPictureCollectionItem(int index, ImageRecord record)
-    : index_(index),
+TPictureCollectionItem::TPictureCollectionItem(const std::string& listFile, int index,
+                                               ImageRecord record)
+    : place_(Printable(listFile) + " item " + std::to_string(index) + " ('" +
+             Printable(record.name) + "')"),
+      index_(index),
       name_(record.name),
       patternWidth_(record.patternWidth),
       patternHeight_(record.patternHeight),
@@ -48,8 +55,8 @@ void TPictureCollectionItem::Decode() const {
   auto decoding = std::make_unique<Decoding>();
   try {
     decoding->picture = std::make_unique<Picture>(png_, transparent_, transparentColor_);
-  } catch (...) {
-    decoding->failure = std::current_exception();
+  } catch (const std::exception& e) {
+    decoding->failure = std::make_exception_ptr(std::runtime_error(place_ + ": " + FailureText(e)));
   }
   Decoding* none = nullptr;
   if (decoded_.compare_exchange_strong(none, decoding.get(), std::memory_order_acq_rel)) {
@@ -122,8 +129,8 @@ void TDXImageList::LoadFromFile(const std::filesystem::path& path) {
   std::vector<std::unique_ptr<TPictureCollectionItem>> loaded;
   loaded.reserve(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
-    loaded.push_back(
-        std::make_unique<TPictureCollectionItem>(static_cast<int>(i), std::move(records[i])));
+    loaded.push_back(std::make_unique<TPictureCollectionItem>(
+        path.filename().string(), static_cast<int>(i), std::move(records[i])));
   }
   items_ = std::move(loaded);
   decoder_ = std::thread([this] { DecodeAll(); });

@@ -25,7 +25,8 @@ namespace zephyrion {
 
 class TPictureCollectionItem {
  public:
-  TPictureCollectionItem(int index, ImageRecord record);
+  // listFile names the list's file in messages.
+  TPictureCollectionItem(const std::string& listFile, int index, ImageRecord record);
   ~TPictureCollectionItem();
 
   const std::string& Name() const { return name_; }
@@ -55,9 +56,11 @@ class TPictureCollectionItem {
 
  private:
   bool PatternRect(int32_t pattern, Rect& source) const;
-  // The decoded picture; throws std::runtime_error when it cannot be decoded.
+  // The decoded picture; throws std::runtime_error naming the list's file and the item
+  // when it cannot be decoded.
   const Picture& Decoded() const;
 
+  std::string place_;  // "Images2.dxg item 3 ('Enemy03')", for messages
   int index_;
   std::string name_;
   int32_t patternWidth_, patternHeight_;

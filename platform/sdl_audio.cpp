@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 #include "platform/formats/mp3_info.hpp"
 
 namespace zephyrion {

@@ -15,6 +15,7 @@
 #include "platform/sdl_devices.hpp"
 #include "platform/surface.hpp"
 #include "platform/text_renderer.hpp"
+#include "platform/x11_connection.hpp"
 
 namespace zephyrion {
 namespace {
@@ -25,6 +26,37 @@ constexpr const char* kTitle = "Zephyrion";
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL falls back on a driver that shows nothing (offscreen) when no display answers, and
+// the game would run unseen until killed. Unless SDL_VIDEODRIVER names a driver, only a
+// driver with a real display will do; without one, SDL's reasons are reported.
+void StartVideo() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+    return;
+  }
+  std::string reasons;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    if (!reasons.empty()) reasons += "; ";
+    // Wayland finds its socket in XDG_RUNTIME_DIR, and without one would only print a
+    // line of its own.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (driver == "wayland" && std::getenv("XDG_RUNTIME_DIR") == nullptr &&
+        (wayland == nullptr || wayland[0] != '/')) {
+      reasons += "wayland: XDG_RUNTIME_DIR is not set";
+      continue;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    reasons += SDL_GetError();
+  }
+  const char* display = std::getenv("DISPLAY");
+  throw std::runtime_error("cannot open a display (DISPLAY is " +
+                           (display ? "'" + std::string(display) + "'" : std::string("not set")) +
+                           "): " + reasons);
 }
 
 uint64_t Microseconds() {
@@ -72,7 +104,14 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   setenv("XCOMPOSEFILE", "/dev/null", 0);
   // The font is looked up while SDL opens the display and the window.
   text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
+  StartVideo();
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+    WatchX11Connection([this](const std::string& display) {
+      if (OnDisplayLost) OnDisplayLost();
+      std::cerr << "zephyrion: lost the connection to the display " << display
+                << " (the X server has gone away)\n";
+    });
+  }
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
@@ -80,6 +119,15 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   audio_->SetGains(gains_);
   devices_ = std::make_unique<SdlDevices>(options_.extraKeys, options_.controllerMappings);
   text_->Ready();
+}
+
+SdlHost::SdlLibrary::SdlLibrary() {
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
+}
+
+SdlHost::SdlLibrary::~SdlLibrary() {
+  WatchX11Connection(nullptr);
+  SDL_Quit();
 }
 
 SdlHost::~SdlHost() {
@@ -90,7 +138,6 @@ SdlHost::~SdlHost() {
   if (window_) SDL_DestroyWindow(window_);
   surface_.reset();
   text_.reset();
-  SDL_Quit();
 }
 
 void SdlHost::OpenWindow() {

@@ -3,6 +3,7 @@
 // frame timer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ class SdlHost : public Host {
   // M: everything silent, or back at the volumes of the settings.
   void ToggleMute();
 
+  // Runs when the connection to the display breaks, just before the program ends with
+  // status 1 (say, to save a recording).
+  std::function<void()> OnDisplayLost;
+
  private:
   void OpenWindow();
   bool EnterOriginalMode(std::string& why);
@@ -86,6 +91,14 @@ class SdlHost : public Host {
   void ShowFrame(SDL_Texture* box = nullptr, const Rect* boxBounds = nullptr);
   void MeasureFrame();
 
+  // SDL itself: started before everything else and ended after it, also when the
+  // constructor fails.
+  struct SdlLibrary {
+    SdlLibrary();
+    ~SdlLibrary();
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+  } library_;
   WindowOptions options_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<Surface> surface_;

@@ -2,6 +2,7 @@
 
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/asset_names.hpp"
+#include "platform/formats/file_io.hpp"
 #include "platform/host.hpp"
 #include "platform/lookup_error.hpp"
 

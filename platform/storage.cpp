@@ -4,7 +4,7 @@
 #include <span>
 #include <system_error>
 
-#include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 
 namespace zephyrion {
 namespace {

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/formats/file_io.hpp"
+#include "platform/formats/png_header.hpp"
 #include "platform/text_renderer.hpp"
 
 namespace zephyrion {
@@ -28,6 +31,7 @@ SDL_Rect ToSdl(const Rect& r) {
 Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   (void)pngReady;
+  formats::ReadPngSize(png);  // a picture too large to decode is refused from its header
   SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (source == nullptr) Fail("cannot read picture");
   SDL_Surface* decoded = IMG_LoadTyped_RW(source, 1, "PNG");
@@ -228,7 +232,18 @@ Rgb Surface::PixelAt(int32_t x, int32_t y) const {
 }
 
 void Surface::SavePng(const std::filesystem::path& path) const {
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) Fail("cannot save " + path.string());
+  // Encoded in memory, then written as any file is: checked to the last byte, and never
+  // over anything but a regular file. Even stored uncompressed a PNG of the surface fits
+  // in its pixels, a filter byte per row and the zlib and chunk headers.
+  std::vector<uint8_t> png(size_t(surface_->pitch) * surface_->h + surface_->h + 64 * 1024);
+  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  if (out == nullptr || IMG_SavePNG_RW(surface_, out, 0) != 0) {
+    if (out) SDL_RWclose(out);
+    Fail("cannot save " + path.string());
+  }
+  png.resize(static_cast<size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  WriteFileBytes(path, png);
 }
 
 }  // namespace zephyrion

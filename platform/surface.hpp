@@ -80,7 +80,8 @@ class Surface {
 
   // The colour of one pixel (for tests).
   Rgb PixelAt(int32_t x, int32_t y) const;
-  // Throws std::runtime_error when the file cannot be written.
+  // Throws std::runtime_error (FileError for the file itself) when the picture cannot be
+  // saved.
   void SavePng(const std::filesystem::path& path) const;
   SDL_Surface* Native() const { return surface_; }
 

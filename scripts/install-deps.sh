@@ -9,7 +9,7 @@ packages=(
   # the programs' command lines
   libcli11-dev
   # the game
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
   fonts-ipafont-gothic nlohmann-json3-dev
   # the asset generator: drawing, music rendering through a General MIDI soundfont, MP3 encoding
   libcairo2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev

@@ -1,14 +1,8 @@
 #include "platform/formats/asset_files.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <map>
-#include <memory>
 
 #include "platform/formats/asset_magic.hpp"
 #include "platform/formats/asset_names.hpp"
@@ -257,16 +251,6 @@ std::vector<uint8_t> SerializeList(const std::vector<Record>& items, const ListF
   return writer.Take();
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-[[noreturn]] void FailFile(const char* action, const std::filesystem::path& path, int error) {
-  throw std::runtime_error("cannot " + std::string(action) + " '" + path.string() +
-                           "': " + std::strerror(error));
-}
-
 }  // namespace
 
 int32_t ImageRecord::PictureWidth() const {
@@ -335,41 +319,6 @@ std::vector<SoundRecord> ParseSoundList(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> SerializeSoundList(const std::vector<SoundRecord>& items) {
   auto writeItem = [](ByteWriter& writer, const SoundRecord& item) { writer.Sized(item.wav); };
   return SerializeList<SoundRecord>(items, kSoundList, writeItem, &SoundProblem);
-}
-
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) FailFile("open", path, errno);
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[64 * 1024];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  if (std::ferror(file.get())) FailFile("read", path, errno);
-  return bytes;
-}
-
-void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  // Written beside the target, flushed to the disk and renamed over it, so that a failed
-  // write or a crash never leaves a half-written file under the real name.
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) FailFile("create", temporary, errno);
-  // An empty span may hold a null pointer, which fwrite must not get.
-  bool written =
-      (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) &&
-      std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  int error = errno;
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-  if (written) error = errno;
-  std::remove(temporary.c_str());
-  FailFile("write", path, error);
 }
 
 }  // namespace zephyrion

@@ -57,8 +57,4 @@ std::vector<uint8_t> SerializeImageList(const std::vector<ImageRecord>& items);
 std::vector<SoundRecord> ParseSoundList(std::span<const uint8_t> bytes);
 std::vector<uint8_t> SerializeSoundList(const std::vector<SoundRecord>& items);
 
-// Whole-file helpers; they throw std::runtime_error naming the file on failure.
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-
 }  // namespace zephyrion

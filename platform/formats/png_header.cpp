@@ -84,8 +84,11 @@ PngSize ReadIhdr(ByteReader& reader, bool checkFields) {
   const size_t fieldsOffset = reader.Offset();
   const uint32_t width = reader.U32Be("PNG width");
   const uint32_t height = reader.U32Be("PNG height");
-  if (width == 0 || height == 0 || width > kMaxChunkLength || height > kMaxChunkLength) {
-    Fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range",
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width == 0 || height == 0) Fail("size " + size + " is out of range", fieldsOffset);
+  if (width > kMaxPictureSide || height > kMaxPictureSide) {
+    Fail("size " + size + " is larger than the " + std::to_string(kMaxPictureSide) + "x" +
+             std::to_string(kMaxPictureSide) + " a picture may have",
          fieldsOffset);
   }
   const uint8_t bitDepth = reader.U8("PNG bit depth");

@@ -9,6 +9,7 @@
 
 #include "generated_data.hpp"
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 
 namespace zephyrion::testing {
 namespace {

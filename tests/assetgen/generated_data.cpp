@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/formats/asset_names.hpp"
+#include "platform/formats/file_io.hpp"
 #include "tools/assetgen/canvas.hpp"
 
 namespace zephyrion::testing {

@@ -9,6 +9,7 @@
 
 #include "generated_data.hpp"
 #include "platform/formats/enhanced_sounds.hpp"
+#include "platform/formats/file_io.hpp"
 
 namespace zephyrion::testing {
 namespace {

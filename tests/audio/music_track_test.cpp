@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 #include "platform/formats/mp3_info.hpp"
 #include "tests/audio/pcm.hpp"
 #include "tests/support/data_dir.hpp"

@@ -1,13 +1,16 @@
 // zephyrion-pack run as a program on containers the tests write themselves.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "platform/formats/file_io.hpp"
 #include "tests/formats/sample_assets.hpp"
 
 namespace zephyrion::testing {
@@ -49,8 +52,9 @@ class PackTool : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
+  // The tool, stopped after 20 s (a read that waits on a FIFO would never end).
   Outcome Run(const std::vector<std::string>& args) {
-    std::string command = ShellQuoted(ZEPHYRION_PACK);
+    std::string command = "timeout 20 " + ShellQuoted(ZEPHYRION_PACK);
     for (const std::string& arg : args)
       command += ' ' + ShellQuoted(arg);
     const fs::path out = root_ / "stdout", err = root_ / "stderr";
@@ -248,6 +252,117 @@ TEST_F(PackTool, BadInputFailsWithAMessage) {
   }
   EXPECT_EQ(ReadText(busy / "keep.txt"), "mine");
   EXPECT_FALSE(fs::exists(work_ / "out.dxg"));
+}
+
+// A FIFO would hang the tool, /dev/zero fill its memory, a link reach any file of the
+// system, a huge file be read whole before it is refused: none is read.
+TEST_F(PackTool, OnlyRegularFilesInsideTheFolderAreRead) {
+  const fs::path list = Write("Images1.dxg", SerializeImageList(SampleImages()));
+  const fs::path dir = work_ / "unpacked";
+  Ok({"unpack", list, dir});
+  const fs::path elsewhere = root_ / "elsewhere.png";
+  fs::copy_file(dir / "000-Ship.png", elsewhere);
+  fs::copy_file(dir / "manifest.json", root_ / "manifest.json");
+  const std::string huge = std::to_string(kMaxReadBytes + 1);
+  const struct {
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    std::string message;
+  } cases[] = {
+      {"000-Ship.png", [&](const fs::path& p) { fs::create_symlink(elsewhere, p); },
+       "it is a symbolic link, not a regular file"},
+      {"000-Ship.png", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "it is a symbolic link"},
+      {"000-Ship.png", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "it is a FIFO"},
+      {"000-Ship.png",
+       [](const fs::path& p) {
+         WriteFileBytes(p, {});
+         fs::resize_file(p, kMaxReadBytes + 1);  // sparse: nothing is stored
+       },
+       "it is " + huge + " bytes long, more than the"},
+      {"manifest.json", [&](const fs::path& p) { fs::create_symlink(root_ / "manifest.json", p); },
+       "it is a symbolic link"},
+      {"manifest.json", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       "it is a FIFO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const fs::path member = dir / c.file;
+    const fs::path kept = root_ / "kept";
+    fs::rename(member, kept);
+    c.make(member);
+    const Outcome outcome = Run({"pack", dir, work_ / "out.dxg"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("'" + member.string() + "': " + c.message));
+    fs::remove(member);
+    fs::rename(kept, member);
+  }
+  EXPECT_FALSE(fs::exists(work_ / "out.dxg"));
+  Ok({"pack", dir, work_ / "out.dxg"});
+
+  const fs::path fifo = work_ / "Sounds.dxw";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [file, kind] :
+       {std::pair<fs::path, std::string>{"/dev/zero", "a character device"},
+        {fifo, "a FIFO"},
+        {work_, "a folder"}}) {
+    const Outcome outcome = Run({"list", file});
+    EXPECT_EQ(outcome.exitCode, 1) << file;
+    EXPECT_THAT(outcome.err, HasSubstr("'" + file.string() + "': it is " + kind));
+  }
+}
+
+// Packing or unpacking never replaces a device, a FIFO or a folder with a file of its own.
+TEST_F(PackTool, OnlyARegularFileIsReplaced) {
+  const fs::path list = Write("Images1.dxg", SerializeImageList(SampleImages()));
+  const fs::path dir = root_ / "unpacked";
+  Ok({"unpack", list, dir});
+  const fs::path fifo = work_ / "fifo.dxg", device = work_ / "null.dxg", folder = work_ / "d.dxg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", device);
+  fs::create_directory(folder);
+  for (const auto& [target, kind] : {std::pair<fs::path, std::string>{fifo, "a FIFO"},
+                                     {device, "a character device"},
+                                     {folder, "a folder"}}) {
+    const auto before = fs::symlink_status(target).type();
+    const Outcome outcome = Run({"pack", dir, target});
+    EXPECT_EQ(outcome.exitCode, 1) << target;
+    EXPECT_THAT(outcome.err, HasSubstr("cannot write '" + target.string() + "': it is " + kind +
+                                       ", not a regular file"));
+    EXPECT_EQ(fs::symlink_status(target).type(), before) << target;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(work_), {}), 4) << "no file left beside them";
+
+  const fs::path link = work_ / "link.dxg";
+  fs::create_symlink(work_ / "real.dxg", link);
+  Outcome outcome = Run({"pack", dir, link});
+  EXPECT_THAT(outcome.err, HasSubstr("a symbolic link to a file that does not exist"));
+  WriteText(work_ / "real.dxg", "old");
+  Ok({"pack", dir, link});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(work_ / "real.dxg"), ReadFileBytes(list));
+
+  const fs::path dangling = work_ / "out";
+  fs::create_symlink(root_ / "nowhere", dangling);
+  outcome = Run({"unpack", list, dangling});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_THAT(outcome.err, HasSubstr("'" + dangling.string() + "' is a symbolic link to '" +
+                                     (root_ / "nowhere").string() + "', which does not exist"));
+}
+
+// Names and paths may hold characters that would move the cursor, colour the terminal or
+// turn the rest of the line around: they are printed as escapes.
+TEST_F(PackTool, NamesArePrintedSafely) {
+  const fs::path list =
+      Write("Images1.dxg", SerializeImageList({MakeImage("Evil\u202egnp.exe", 1, 1)}));
+  EXPECT_EQ(Ok({"list", list}),
+            "index  name               picture  pattern  patterns  transparent\n"
+            "    0  Evil\\u202egnp.exe      1x1      0x0         1  no\n");
+  EXPECT_EQ(Json::parse(Ok({"list", "--json", list}))[0]["name"], "Evil\u202egnp.exe");
+  const Outcome outcome = Run({"list", work_ / "x\x1b]0;owned\x07.dxg"});
+  EXPECT_THAT(outcome.err, HasSubstr("x\\x1b]0;owned\\x07.dxg"));
+  EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
 }
 
 TEST_F(PackTool, HelpDescribesTheCommands) {

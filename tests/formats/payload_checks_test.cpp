@@ -38,6 +38,7 @@ TEST(PngCheck, AcceptsRealPicturesAndReadsTheirSize) {
   const formats::PngSize size = formats::ValidatePng(MakePng(300, 240));
   EXPECT_EQ(size.width, 300);
   EXPECT_EQ(size.height, 240);
+  EXPECT_EQ(formats::ValidatePng(MakePng(4096, 1)).width, 4096);
   const Bytes palette =
       Concat({PngSignature(), PngChunk("IHDR", IhdrData(1, 1, 1, 3)), PngChunk("PLTE", {0, 0, 0}),
               PngChunk("IDAT", {}), PngChunk("IDAT", {1, 2}), PngChunk("IEND", {})});
@@ -58,9 +59,15 @@ TEST(PngCheck, RejectsBrokenHeadersAndChunks) {
       {"IHDR length", Edited(good, 11, 12), "IHDR length is 12 instead of 13"},
       {"zero width", Concat({PngSignature(), PngChunk("IHDR", IhdrData(0, 2)), idat, iend}),
        "size 0x2 is out of range at picture offset 16"},
+      // A few bytes of IDAT may inflate to gigabytes: the size is capped before decoding.
+      {"width 4097", Concat({PngSignature(), PngChunk("IHDR", IhdrData(4097, 2)), idat, iend}),
+       "size 4097x2 is larger than the 4096x4096 a picture may have at picture offset 16"},
+      {"20000 x 20000",
+       Concat({PngSignature(), PngChunk("IHDR", IhdrData(20000, 20000)), idat, iend}),
+       "size 20000x20000 is larger than the 4096x4096"},
       {"width 2^31",
        Concat({PngSignature(), PngChunk("IHDR", IhdrData(0x80000000u, 2)), idat, iend}),
-       "out of range"},
+       "larger than the 4096x4096"},
       {"bit depth", Edited(good, 24, 4), "bit depth 4 with colour type 2 is not valid"},
       {"colour type", Edited(good, 25, 5), "with colour type 5 is not valid"},
       {"compression", Edited(good, 26, 1), "compression method is not 0"},

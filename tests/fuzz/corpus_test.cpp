@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 #include "tools/fuzz/fuzz_targets.hpp"
 
 namespace zephyrion::fuzz {

@@ -3,17 +3,20 @@
 // a frame as PNG.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/formats/file_io.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/image_list.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/sound_list.hpp"
 #include "platform/surface.hpp"
 #include "platform/text_renderer.hpp"
+#include "tests/formats/sample_assets.hpp"
 
 namespace zephyrion {
 namespace {
@@ -81,6 +84,36 @@ TEST_F(ListsTest, MissingNamesAndIndexesRaiseTheirErrors) {
     EXPECT_STREQ(e.what(), "Wave 'BossBom' が見つかりません");
   }
   EXPECT_THROW(waves.SoundAt(0), LookupError);
+}
+
+// A picture whose chunks are whole but whose pixel data is no zlib stream passes the load;
+// its first draw says which file and which item it is, the name made safe to print.
+TEST(ImageList, APictureThatCannotBeDecodedIsNamedWhenDrawn) {
+  using namespace testing;
+  const Bytes damaged = Concat({PngSignature(), PngChunk("IHDR", IhdrData(4, 4)),
+                                PngChunk("IDAT", {0xFF, 0xFF}), PngChunk("IEND", {})});
+  const auto path = TempFile("Images9.dxg");
+  WriteFileBytes(path, SerializeImageList(
+                           {MakeImage("Fine", 4, 4), {"Enemy\u202e03", 0, 0, false, {}, damaged}}));
+  HeadlessHost host;
+  TDXImageList images{"DXImageList9"};
+  images.LoadFromFile(path);
+  std::filesystem::remove(path);
+  try {
+    images.ImageAt(1).DrawPattern(host.BackSurface(), 0, 0, 0);
+    FAIL() << "drew a picture that cannot be decoded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith(path.filename().string() +
+                                                " item 1 ('Enemy\\u202e03'): cannot decode PNG"));
+  }
+}
+
+// 1 MB of PNG can hold a picture that takes gigabytes once decoded: the decoder refuses
+// one above 4096 x 4096 from its header.
+TEST(ImageList, TheDecoderRefusesAPictureTooLargeFromItsHeader) {
+  EXPECT_NO_THROW(Picture(testing::MakePng(4096, 1), false, {}));
+  EXPECT_THROW(Picture(testing::MakePng(4097, 1), false, {}), AssetFormatError);
+  EXPECT_THROW(Picture(testing::MakePng(1, 4097), false, {}), AssetFormatError);
 }
 
 TEST_F(ListsTest, PatternsDrawWithTransparencyAndOnlyInRange) {

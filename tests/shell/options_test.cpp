@@ -1,4 +1,4 @@
-// The window and replay options of the command line.
+// The window, data and replay options of the command line.
 #include <gtest/gtest.h>
 
 #include "app/command_line.hpp"
@@ -25,6 +25,9 @@ TEST(Options, ScaleRecordAndReplay) {
       {{"--replay", "run.replay", "1"}, 1, "", "run.replay", false},
       {{"--record", "a", "--replay", "b"}, 1, "a", "b", true},
       {{"--replay", ""}, 1, "", "", true},
+      {{"--data", "Data"}, 1, "", "", false},
+      {{"--data", ""}, 1, "", "", true},  // not the Data folder beside the program
+      {{"--data"}, 1, "", "", true},
       {{"--nonsense"}, 1, "", "", true},
   };
   for (const Case& c : cases) {

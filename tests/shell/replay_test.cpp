@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -181,6 +182,28 @@ std::vector<ReplayEvent> Records(const Replay& replay) {
   for (ReplayRecords r(replay.records); !r.AtEnd(); r.Advance())
     records.push_back(r.Current());
   return records;
+}
+
+// A crash or a kill loses at most the last second of play: the recording reaches the file
+// before a second's lag has passed, checksum or not.
+TEST_F(ReplayTest, TheRecordingIsOnDiskAfterEachSecondOfPlay) {
+  Simulation sim({.dataDir = testing::DataDir(), .seed = 3});
+  ReplayRecorder recorder(sim.Form(), file_, 3);
+  const auto ticksOnDisk = [&] {
+    const std::vector<ReplayEvent> onDisk = Records(ReadReplay(file_));
+    return std::count_if(onDisk.begin(), onDisk.end(),
+                         [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Tick; });
+  };
+  sim.Run(59, {.lag = 17});  // 1003 ms
+  EXPECT_EQ(ticksOnDisk(), 59);
+  sim.Run(58, {.lag = 17});
+  EXPECT_EQ(ticksOnDisk(), 59);
+  sim.Run(1, {.lag = 17});
+  EXPECT_EQ(ticksOnDisk(), 118);
+  sim.Run(5, {.lag = 250});
+  EXPECT_EQ(ticksOnDisk(), 122);
+  EXPECT_EQ(recorder.Finish(), "");
+  EXPECT_EQ(ticksOnDisk(), 123);
 }
 
 TEST(ReplayFile, MalformedFilesAreRejectedWithTheirOffset) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/formats/enhanced_sounds.hpp"
+#include "platform/formats/file_io.hpp"
 #include "platform/lookup_error.hpp"
 #include "platform/surface.hpp"
 #include "tests/shell/events.hpp"

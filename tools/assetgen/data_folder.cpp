@@ -2,6 +2,7 @@
 
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/enhanced_sounds.hpp"
+#include "platform/formats/file_io.hpp"
 #include "tools/assetgen/audio/audio.hpp"
 
 namespace zephyrion::assetgen {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/formats/asset_files.hpp"
+#include "platform/formats/file_io.hpp"
 #include "tools/assetgen/canvas.hpp"
 #include "tools/assetgen/player_art.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "platform/formats/asset_magic.hpp"
 #include "platform/formats/asset_names.hpp"
+#include "platform/formats/file_io.hpp"
 
 namespace zephyrion::pack {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/utf8_text.hpp"
 #include "tools/pack/manifest.hpp"
 
 namespace zephyrion::pack {
@@ -26,18 +27,13 @@ bool IsWide(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-// Width on a terminal of valid UTF-8 text (item names are checked to be valid).
+// Width on a terminal of valid UTF-8 text (names are checked, and made printable).
 size_t DisplayWidth(const std::string& text) {
   size_t width = 0;
   for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
-      c = c << 6 | (static_cast<uint8_t>(text[i + k]) & 0x3F);
-    }
-    width += IsWide(c) ? 2 : 1;
-    i += length;
+    const int32_t c = DecodeCodePoint(text, i);
+    width += c >= 0 && IsWide(static_cast<char32_t>(c)) ? 2 : 1;
+    if (c < 0) ++i;
   }
   return width;
 }
@@ -80,10 +76,10 @@ void PrintTable(const AssetList& list, std::ostream& out) {
   if (list.kind == ListKind::kImages) {
     for (size_t i = 0; i < list.images.size(); ++i) {
       const ImageRecord& item = list.images[i];
-      rows.push_back({std::to_string(i), item.name, Size(item.PictureWidth(), item.PictureHeight()),
-                      Size(item.patternWidth, item.patternHeight),
-                      std::to_string(item.PatternCount()),
-                      item.transparent ? ColourText(item.transparentColor) : "no"});
+      rows.push_back(
+          {std::to_string(i), Printable(item.name), Size(item.PictureWidth(), item.PictureHeight()),
+           Size(item.patternWidth, item.patternHeight), std::to_string(item.PatternCount()),
+           item.transparent ? ColourText(item.transparentColor) : "no"});
     }
     PrintColumns({{"index", true},
                   {"name", false},
@@ -95,7 +91,7 @@ void PrintTable(const AssetList& list, std::ostream& out) {
   } else {
     for (size_t i = 0; i < list.sounds.size(); ++i) {
       const SoundRecord& item = list.sounds[i];
-      rows.push_back({std::to_string(i), item.name, std::to_string(item.DurationMs())});
+      rows.push_back({std::to_string(i), Printable(item.name), std::to_string(item.DurationMs())});
     }
     PrintColumns({{"index", true}, {"name", false}, {"ms", true}}, rows, out);
   }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/cli.hpp"
+#include "platform/formats/failure_text.hpp"
+#include "platform/formats/file_io.hpp"
 #include "tools/pack/asset_list.hpp"
 #include "tools/pack/list_view.hpp"
 #include "tools/pack/manifest.hpp"
@@ -114,9 +116,11 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(argc, argv);
+    const int status = Run(argc, argv);
+    zephyrion::FinishStandardOutput();
+    return status;
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion-pack: " << e.what() << '\n';
+    std::cerr << "zephyrion-pack: " << zephyrion::FailureText(e) << '\n';
     return kFailed;
   }
 }

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/formats/file_io.hpp"
+
 namespace zephyrion::pack {
 namespace {
 
@@ -40,7 +42,7 @@ class ManifestReader {
       : dir_(std::move(dir)), path_(dir_ / kManifestName) {}
 
   AssetList Read() {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path_);
+    const std::vector<uint8_t> bytes = ReadFileBytes(path_, Links::kRefuse);
     Json manifest;
     try {
       manifest = Json::parse(bytes.begin(), bytes.end());
@@ -137,7 +139,8 @@ class ManifestReader {
       Fail(path_,
            place_ + ": \"file\" must name a file in the folder itself, not \"" + file + "\"");
     }
-    return ReadFileBytes(dir_ / file);
+    // A link could reach any file of the system: only what is in the folder is packed.
+    return ReadFileBytes(dir_ / file, Links::kRefuse);
   }
 
   std::filesystem::path dir_;
@@ -188,11 +191,16 @@ std::optional<Rgb> ColourFromText(std::string_view text) {
 }
 
 void Unpack(const AssetList& list, const std::filesystem::path& dir) {
+  const std::string advice = "; unpack into a new or empty folder";
+  if (std::filesystem::is_symlink(dir) && !std::filesystem::exists(dir)) {
+    throw std::runtime_error("'" + dir.string() + "' is a symbolic link to '" +
+                             std::filesystem::read_symlink(dir).string() +
+                             "', which does not exist" + advice);
+  }
   if (std::filesystem::exists(dir) &&
       (!std::filesystem::is_directory(dir) || !std::filesystem::is_empty(dir))) {
-    throw std::runtime_error("'" + dir.string() +
-                             "' already exists and is not an empty folder; unpack into a new "
-                             "or empty folder");
+    throw std::runtime_error("'" + dir.string() + "' already exists and is not an empty folder" +
+                             advice);
   }
   std::filesystem::create_directories(dir);
   Json items = Json::array();

@@ -28,7 +28,8 @@ std::optional<Rgb> ColourFromText(std::string_view text);
 // file outside dir or already in it is ever replaced.
 void Unpack(const AssetList& list, const std::filesystem::path& dir);
 
-// Reads dir/manifest.json and the files it names (plain names inside dir only).
+// Reads dir/manifest.json and the files it names: plain names of regular files inside dir
+// only, no symbolic links.
 AssetList Pack(const std::filesystem::path& dir);
 
 }  // namespace zephyrion::pack

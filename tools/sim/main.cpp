@@ -14,6 +14,9 @@
 #include "app/cli.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "platform/formats/failure_text.hpp"
+#include "platform/formats/file_io.hpp"
+#include "platform/formats/utf8_text.hpp"
 #include "platform/paths.hpp"
 #include "platform/surface.hpp"
 #include "tools/sim/game_fields.hpp"
@@ -52,13 +55,17 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
   app.set_help_flag("-h,--help", "show this text");
   app.add_option("--data", args.dataDir,
                  "the game's files (default: the Data folder beside\nthe program)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(NotEmpty("a folder"));
   AddWholeNumber<uint32_t>(app, "--seed", args.seed,
                            "start the random generator at N (default: the\nclock)");
   AddWholeNumber<int64_t>(app, "--ticks", args.ticks, "run N frame slots (default 600)", 0);
   app.add_option("--input", args.input, "the input script; - reads it from the standard\ninput")
-      ->type_name("FILE|-");
-  app.add_option("--trace", args.trace, "write the game as JSON lines to FILE")->type_name("FILE");
+      ->type_name("FILE|-")
+      ->check(NotEmpty("a file"));
+  app.add_option("--trace", args.trace, "write the game as JSON lines to FILE")
+      ->type_name("FILE")
+      ->check(NotEmpty("a file"));
   AddWholeNumber<int64_t>(app, "--trace-every", args.traceEvery,
                           "trace every Kth tick and the last (default 1)", 1)
       ->type_name("K");
@@ -76,20 +83,24 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
          },
          "save the picture of that tick as a PNG file (may be\ngiven more than once)")
       ->type_name("TICK:FILE");
-  app.add_option("--record", args.record, "write the run as a replay to FILE")->type_name("FILE");
+  app.add_option("--record", args.record, "write the run as a replay to FILE")
+      ->type_name("FILE")
+      ->check(NotEmpty("a file"));
   AddWholeNumber<int64_t>(app, "--checksum-every", args.checksumEvery,
                           "with --record: a checksum of the game every Kth\ntick (default 600)", 1)
       ->type_name("K");
   app.add_option("--replay", args.replay,
                  "play the replay in FILE back and check it against\nits checksums")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(NotEmpty("a file"));
   AddLookOption(app, args.look,
                 "classic (the default): the game's own picture; enhanced:\n"
                 "with the enhanced look's sky and effects (the game\n"
                 "plays the same in both)");
   app.footer(
-      "Exit status: 0; 1 when the game's files cannot be loaded; 2 for wrong arguments\n"
-      "or a malformed script; 3 when a replay differs from its recording.");
+      "Exit status: 0; 1 when the game's files cannot be loaded or a file cannot be\n"
+      "written; 2 for wrong arguments or a malformed script; 3 when a replay differs\n"
+      "from its recording.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -106,16 +117,23 @@ std::filesystem::path DataDir(const SimArguments& args) {
   return args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir);
 }
 
-bool ReadScript(const std::string& file, std::string& text) {
-  if (file.empty()) return true;
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    return true;
+// A script may come from a file, a pipe or standard input; /dev/zero would never end, so
+// reading stops at the limit of every file read. Returns what went wrong, or nothing.
+std::string ReadScript(const std::string& file, std::string& text) {
+  if (file.empty()) return {};
+  std::ifstream opened;
+  if (file != "-") opened.open(file, std::ios::binary);
+  std::istream& in = file == "-" ? std::cin : opened;
+  if (!in) return "cannot read " + file;
+  std::vector<char> chunk(64 * 1024);
+  while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxReadBytes) {
+      return file + " is longer than the " + std::to_string(kMaxReadBytes) +
+             " bytes a script may have";
+    }
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  return true;
+  return in.bad() ? "cannot read " + file : std::string();
 }
 
 // Plays a recording back and checks it against its checksums: 0 when it matches to the
@@ -146,16 +164,16 @@ int Main(int argc, char** argv) {
   if (!ParseArguments(argc, argv, args)) return 2;
   if (!args.replay.empty()) return PlayBack(args);
   std::string scriptText;
-  if (!ReadScript(args.input, scriptText)) {
-    std::cerr << "zephyrion-sim: cannot read " << args.input << '\n';
+  if (const std::string problem = ReadScript(args.input, scriptText); !problem.empty()) {
+    std::cerr << "zephyrion-sim: " << Printable(problem) << '\n';
     return 2;
   }
   InputScript script;
   try {
     script = ParseInputScript(scriptText, CheckSettableField);
   } catch (const ScriptError& e) {
-    std::cerr << "zephyrion-sim: " << (args.input == "-" ? "stdin" : args.input) << ": " << e.what()
-              << '\n';
+    std::cerr << "zephyrion-sim: " << Printable(args.input == "-" ? "stdin" : args.input) << ": "
+              << Printable(e.what()) << '\n';
     return 2;
   }
   if (!args.record.empty() &&
@@ -165,25 +183,19 @@ int Main(int argc, char** argv) {
                  "'set' cannot be recorded\n";
     return 2;
   }
-  std::ofstream trace;
-  if (!args.trace.empty()) {
-    trace.open(args.trace, std::ios::binary);
-    if (!trace) {
-      std::cerr << "zephyrion-sim: cannot write " << args.trace << '\n';
-      return 2;
-    }
-  }
+  std::optional<OutputFile> trace;
+  if (!args.trace.empty()) trace.emplace(args.trace);
 
   const uint32_t seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   Simulation sim({.dataDir = DataDir(args),
                   .seed = seed,
                   .look = args.look,
-                  .recordEvents = trace.is_open(),
+                  .recordEvents = trace.has_value(),
                   .drawPixels = !args.screenshots.empty()});
   TForm1& form = sim.Form();
   // The events of untraced ticks wait in the host for the next traced one.
   auto writeTrace = [&](int64_t tick, int32_t lag, bool ran, bool force) {
-    if (!trace.is_open() || (tick % args.traceEvery != 0 && !force)) return;
+    if (!trace || (tick % args.traceEvery != 0 && !force)) return;
     nlohmann::ordered_json line = {{"tick", tick},
                                    {"lag", lag},
                                    {"ran", ran},
@@ -191,11 +203,12 @@ int Main(int argc, char** argv) {
                                    {"form", FormJson(form)},
                                    {"sprites", SpritesJson(form.DXSpriteEngine)},
                                    {"events", EventsJson(sim.Host().TakeEvents())}};
-    trace << line.dump() << '\n';
+    trace->Write(line.dump() + '\n');
   };
 
   if (form.LoadFailed) {
     writeTrace(0, 0, false, true);
+    if (trace) trace->Close();
     std::cerr << "zephyrion-sim: the game's files could not be loaded\n";
     return 1;
   }
@@ -211,8 +224,12 @@ int Main(int argc, char** argv) {
       form.DXDraw.BackSurface().SavePng(shot->second);
     }
     writeTrace(tick, lag, ran, tick == args.ticks || sim.Closed());
+    if (recorder && !recorder->Failure().empty()) break;
   }
-  if (recorder) recorder->Finish();
+  if (trace) trace->Close();
+  if (recorder) {
+    if (const std::string failure = recorder->Finish(); !failure.empty()) throw FileError(failure);
+  }
   const GameState& s = form.State;
   std::cout << "ticks=" << sim.Slots() << " score=" << s.Score << " stage=" << int{s.Stage}
             << " playing=" << (s.Playing ? "true" : "false")
@@ -225,9 +242,11 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return zephyrion::Main(argc, argv);
+    const int status = zephyrion::Main(argc, argv);
+    zephyrion::FinishStandardOutput();
+    return status;
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion-sim: " << e.what() << '\n';
+    std::cerr << "zephyrion-sim: " << zephyrion::FailureText(e) << '\n';
     return 1;
   }
 }

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "platform/formats/file_io.hpp"
 #include "tools/assetgen/audio/audio.hpp"
 #include "tools/assetgen/audio/fluid_render.hpp"
 #include "tools/assetgen/audio/loop_seam.hpp"

@@ -1,0 +1,14 @@
+// The window host's connection to the X server. When the server goes away (it was stopped,
+// the session ended), Xlib cannot go on and ends the process; the host gets its say first.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zephyrion {
+
+// Runs lost(the display's name) when the connection to the X server breaks; then the
+// process ends with status 1. An empty function stops watching.
+void WatchX11Connection(std::function<void(const std::string& display)> lost);
+
+}  // namespace zephyrion
