@@ -10,6 +10,7 @@ game=$1
 pack=$2
 data=$3
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/small_disk.sh"
 
 unpack_pictures
 
@@ -25,16 +26,55 @@ looks_like "$title" && fail "the title still shows in the game"
 
 xdotool key Tab
 eventually 5 caption_is PAUSE || fail "Tab did not pause (caption: $(xdotool getwindowname "$window"))"
-xdotool mousemove --window "$window" 196 100 click 1
-eventually 5 caption_is Zephyrion || fail "a click did not resume"
+resume || fail "clicks did not resume"
 
 xdotool key Escape
 eventually 5 looks_like "$title" || fail "Esc did not return to the title"
 caption_is Zephyrion || fail "the caption on the title is not Zephyrion"
 
 xdotool key Escape
-finish 1
+# Not a second: the sanitizers' leak check at the exit alone takes half of one.
+finish 3
 [[ $status -eq 0 ]] || fail "Esc on the title ended the game with status $status"
+
+# A recording reaches its file after every second of play (not only with the checksum of
+# every 600th tick), so a game killed outright loses at most the last second of it.
+recorded_ms() { replay_ticks "$1" | awk -v at_least="$2" '{ ms += $1 } END { exit !(ms >= at_least) }'; }
+launch --seed 2 --record "$work/killed.zrp"
+focus
+xdotool key space
+eventually 8 recorded_ms "$work/killed.zrp" 1000 || fail "no second of play reached the recording"
+eventually 8 recorded_ms "$work/killed.zrp" 2000 || fail "no second second of play reached the recording"
+{ kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
+game_pid=
+recorded_ms "$work/killed.zrp" 2000 || fail "the recording of a killed game cannot be read"
+
+# A recording that cannot be written. On a full disk the game says so and does not start.
+mkdir "$work/full"
+err=$(small_disk "$work/full" 0 "$game" --record "$work/full/run.zrp" 2>&1 >/dev/null)
+status=$?
+[[ $status -eq 1 && $err == *"zephyrion: cannot write '$work/full/run.zrp': "* ]] ||
+  fail "a recording on a full disk: status $status: $err"
+# On a disk that fills during the game (a file size limit of 2 KB stands in for it) the
+# recording stops there, the game goes on, and its end says what was lost.
+small_file() {
+  exec > >(cat) 2>&1  # the game's output goes to the log through a pipe, past the limit
+  ulimit -f 2
+  trap '' XFSZ
+  exec "$@"
+}
+game_wrapper=small_file launch --seed 2 --record "$work/small.zrp"
+focus
+xdotool key space
+file_is_full() { [[ $(stat -c %s "$work/small.zrp") -ge 2048 ]]; }
+eventually 20 file_is_full || fail "the recording never filled its 2 KB"
+xdotool key Escape
+eventually 5 looks_like "$title" || fail "Esc did not return to the title"
+xdotool key Escape
+finish 5
+[[ $status -eq 1 ]] || fail "a recording cut short ended the game with status $status"
+reported() { grep -q "^zephyrion: cannot write '$work/small.zrp': File too large$" "$work/game.log"; }
+eventually 5 reported || fail "the cut recording is not reported"
 
 # A damaged image list: the game says inside its own window, in its own font, that its
 # files could not be loaded, and stops when the box is closed.

@@ -85,9 +85,10 @@ eventually() {
 }
 
 # launch ARGS...: starts the game in the background, sets game_pid and, once its window
-# is up, window and its position window_x, window_y.
+# is up, window and its position window_x, window_y. With game_wrapper set, the game is
+# started through that command (it must exec the game).
 launch() {
-  "$game" "$@" >"$work/game.log" 2>&1 &
+  ${game_wrapper:-} "$game" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=
   has_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1) && [[ -n "$window" ]]; }
@@ -165,6 +166,20 @@ window_is() {
 
 caption_is() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1" ]]; }
 
+# resume: clicks until the pause is over. When Tab was still held in the tick that paused,
+# the first tick after a click pauses again at once and a second click is needed. A click
+# while the game runs changes nothing, so the caption is only read half a second (some
+# thirty ticks) after each click, and again half a second later.
+resume() {
+  local click
+  for click in $(seq 20); do
+    xdotool mousemove --window "$window" 196 100 click 1
+    sleep 0.5
+    caption_is Zephyrion && sleep 0.5 && caption_is Zephyrion && return 0
+  done
+  return 1
+}
+
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # finish SECONDS: waits that long at most for the game to end; sets status to its exit
@@ -172,6 +187,23 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 finish() {
   eventually "$1" game_ended || fail "the game did not end within $1 s"
   status=0
-  wait "$game_pid" || status=$?
+  wait "$game_pid" 2>/dev/null || status=$?
   game_pid=
+}
+
+# replay_ticks FILE: the tick records of a recording, one line each: its lag, and "tab"
+# when Tab (Button10, input state 13) was held, else "-".
+replay_ticks() {
+  python3 - "$1" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+at = 20 + int.from_bytes(data[16:20], "little")
+while at < len(data):
+    tag = data[at]
+    if tag == ord("T"):
+        lag = int.from_bytes(data[at + 1:at + 3], "little")
+        states = int.from_bytes(data[at + 3:at + 11], "little")
+        print(lag, "tab" if states >> 13 & 1 else "-")
+    at += {ord("C"): 1, ord("F"): 2, ord("T"): 13, ord("H"): 13, ord("S"): 5}[tag]
+PY
 }

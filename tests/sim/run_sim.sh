@@ -65,6 +65,26 @@ err=$("$sim" --data "$data" --replay "$work/run.replay" 2>&1 >/dev/null); status
 set -e
 [[ $status -eq 3 ]] || fail "a replay that differs exits 3, not $status"
 [[ "$err" == *"differs from the recording by tick 600"* ]] || fail "the divergence is reported: $err"
+# The recording game's name comes from the file: printed with its escape sequences
+# escaped, it cannot clear the terminal or retitle its window.
+python3 - "$work/run.replay" <<'PY'
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+name = b"evil\x1b[2J\x1b]0;owned\x07"
+at = 20 + int.from_bytes(data[16:20], "little")
+open(path, "wb").write(data[:16] + len(name).to_bytes(4, "little") + name + data[at:])
+PY
+set +e
+err=$("$sim" --data "$data" --replay "$work/run.replay" 2>&1 >/dev/null)
+set -e
+[[ "$err" == *'recorded by evil\x1b[2J\x1b]0;owned\x07,'* && "$err" != *$'\e'* ]] ||
+  fail "the build name is not escaped: $err"
+
+set +e
+err=$("$sim" --data '' --ticks 5 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 2 && "$err" == *"--data"* ]] || fail "--data '' is an error, not the default folder ($status: $err)"
 
 # Without a trace the events of the ticks are dropped: memory stays flat however long the
 # run (it grew by 1.7 KB a tick; the margin is for the sanitizers' quarantine).

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The game when its X server goes away: one line that says so, status 1 at once, and the
+# recording in progress written out before the game ends.
+#
+#   display_lost_test.sh ZEPHYRION DATA_DIR
+set -uo pipefail
+game=$1
+data=$2
+
+source "$(dirname "$0")/x_session.sh"
+
+# The X server goes away during a pause. No tick has come since the pausing one, so no
+# second of play has sent the recording to its file: what the file holds of the pause was
+# written when the display was lost.
+start_x 640x480
+launch --data "$data" --seed 4 --record "$work/run.zrp"
+focus
+xdotool key space
+sleep 1.5
+xdotool key Tab
+eventually 5 caption_is PAUSE || fail "Tab did not pause"
+sleep 0.3
+# From the moment the server is gone: it may take a while to shut down.
+kill "${x_pids[0]}" && wait "${x_pids[0]}"
+finish 1
+[[ $status -eq 1 ]] || fail "the game ended with status $status when the X server went away"
+said=$(grep -v -e '^ALSA lib' -e '^zephyrion: no sound' "$work/game.log")
+[[ $said == "zephyrion: lost the connection to the display $DISPLAY (the X server has gone away)" ]] ||
+  fail "not one clear line: $said"
+ticks=$(replay_ticks "$work/run.zrp")
+[[ $(tail -n 2 <<<"$ticks") == *tab* ]] || fail "the recording stops before the pause: $(tail -n 3 <<<"$ticks")"
+echo "display: all checks passed"

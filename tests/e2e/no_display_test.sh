@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game without a display: nothing to connect to, a dead X server, a name that is no
+# display. One line that says so, with SDL's reasons, and status 1 within a second; never
+# a game that runs unseen until it is killed.
+#
+#   no_display_test.sh ZEPHYRION
+set -uo pipefail
+game=$1
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# No Wayland either: a runtime folder without a compositor's socket in it.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+# Nor the settings or high score of the home folder.
+export XDG_DATA_HOME=$runtime/data XDG_CONFIG_HOME=$runtime/config
+# A display number with no server behind it.
+dead=99
+while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do dead=$((dead + 1)); done
+for display in unset ":$dead" garbage; do
+  start=${EPOCHREALTIME/[.,]/}
+  if [[ $display == unset ]]; then
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$game" 2>&1 >/dev/null)
+  else
+    err=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 10 "$game" 2>&1 >/dev/null)
+  fi
+  status=$?
+  ms=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
+  what="DISPLAY $display"
+  [[ $status -eq 1 ]] || fail "$what: status $status, not 1 ($err)"
+  ((ms < 1000)) || fail "$what: the game took $ms ms to give up"
+  [[ $err == "zephyrion: cannot open a display ("*"): "*"x11"* && $err != *$'\n'* ]] ||
+    fail "$what: not one line with the reason: $err"
+done
+
+echo "no display: all checks passed"
