@@ -7,7 +7,7 @@
 #
 #   scripts/compare-peers.sh [--game PATH] [--play SECONDS] [--cpu N]
 #
-# Installs the two peers with apt-get (sudo when not root) if they are missing; nothing
+# scripts/install-deps.sh --peers installs the two peers when they are missing; nothing
 # else installs them. --cpu pins every game to that one core. Sound goes to SDL's dummy
 # driver (chromium-bsu's OpenAL finds no device and stays silent).
 set -euo pipefail
@@ -25,20 +25,7 @@ while [ $# -gt 0 ]; do
 done
 [ -x "$game" ] || { echo "$0: no game at $game (make build)" >&2; exit 1; }
 
-sudo=
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-missing=()
-[ -x /usr/games/noiz2sa ] || missing+=(noiz2sa)
-[ -x /usr/games/chromium-bsu ] || missing+=(chromium-bsu)
-for tool in Xvfb:xvfb xdotool:xdotool xdpyinfo:x11-utils cc:gcc; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
-done
-[ -e /usr/include/X11/Xlib.h ] || missing+=(libx11-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing ${missing[*]}"
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null ||
-    { $sudo apt-get update >/dev/null && $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
-fi
+"$(dirname "$0")/install-deps.sh" --peers
 
 work=$(mktemp -d)
 xvfb_pid=

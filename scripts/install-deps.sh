@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Zephyrion need.
+# Installs the Debian packages that building, running and testing Zephyrion need; with
+# --peers also the two games that `make bench` compares it with (noiz2sa, chromium-bsu).
 # Does nothing (and asks for nothing) when every package is already installed.
 set -euo pipefail
 
@@ -15,11 +16,19 @@ packages=(
   libcairo2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev
   # tests and benchmarks (python3 edits and reads replays in the simulator and window tests)
   libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool x11-utils imagemagick time
+  # the benchmarks' window runs (pkill, taskset) and the full-disk tests (unshare, mount)
+  procps util-linux mount
   # a window manager, so that the window tests see a full-screen window take the screen
   openbox
   # the validators of the installed desktop entry and AppStream metadata
   appstream desktop-file-utils
 )
+
+case "${1:-}" in
+  "") ;;
+  --peers) packages+=(noiz2sa chromium-bsu) ;;
+  *) echo "usage: $0 [--peers]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,17 @@ settings_file=$XDG_CONFIG_HOME/zephyrion/settings.ini
 start_x 1280x1024
 start_window_manager || { echo "SKIP: no window manager (openbox)"; exit 77; }
 
+# quit_game: Esc to the title, Esc on a HIGHSCORE! box if the game scored, Esc to the end;
+# each press waits for the last to be seen (two presses within one tick count as one).
+quit_game() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    xdotool key Escape 2>/dev/null
+    eventually 1 game_ended && break
+  done
+  finish 5
+}
+
 # A first game: fire at the first wave for a few seconds, then Esc to the title.
 launch --seed 1
 focus
@@ -68,10 +79,7 @@ grep -q "settings.ini, line 1: scale takes" "$work/game.log" &&
 # C fires, from the settings' good line.
 xdotool key c
 eventually 10 looks_like "$ship" "$ship_place" || fail "no game with damaged files"
-xdotool key Escape
-sleep 0.5
-xdotool key Escape
-finish 5
+quit_game
 
 # F11: the desktop's own mode, the playfield twice as large in the middle, black around.
 rm -f "$settings_file"
@@ -100,15 +108,6 @@ finish 5
 # brings the sound in and takes it away again, and the settings' volumes of 0 silence
 # music and effects each.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
-# quit_game: Esc to the title, Esc on a HIGHSCORE! box if the game scored, Esc to the end.
-quit_game() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    xdotool key Escape 2>/dev/null
-    eventually 1 game_ended && break
-  done
-  finish 5
-}
 sound_bytes() { stat -c %s "$work/sound.raw" 2>/dev/null || echo 0; }
 # sounded_since OFFSET: some byte written after OFFSET is not silence.
 sounded_since() { (($(tail -c +$(($1 + 1)) "$work/sound.raw" | tr -d '\0' | wc -c) > 0)); }
@@ -120,13 +119,17 @@ for ((i = 0; i < 8; ++i)); do xdotool key z; sleep 0.2; done
 sounded_since 0 && fail "--mute did not start silent"
 from=$(sound_bytes)
 xdotool key m
-sleep 1.5
-sounded_since "$from" || fail "M did not bring the sound in"
+eventually 10 sounded_since "$from" || fail "M did not bring the sound in"
 xdotool key m
-sleep 0.5  # what the device had queued
-from=$(sound_bytes)
-sleep 1
-sounded_since "$from" && fail "M again did not take the sound away"
+# Once the game has seen the key and the device has played what it had queued: a second
+# of silence.
+silent_second() {
+  local from
+  from=$(sound_bytes)
+  sleep 1
+  ! sounded_since "$from"
+}
+eventually 10 silent_second || fail "M again did not take the sound away"
 quit_game
 
 printf 'music_volume = 0\neffects_volume = 0\n' >"$settings_file"

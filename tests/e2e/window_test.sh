@@ -33,8 +33,9 @@ eventually 5 looks_like "$title" || fail "Esc did not return to the title"
 caption_is Zephyrion || fail "the caption on the title is not Zephyrion"
 
 xdotool key Escape
-# Not a second: the sanitizers' leak check at the exit alone takes half of one.
-finish 3
+# Not a second: the sanitizers' leak check at the exit alone takes half of one, and more on
+# a busy machine.
+finish 5
 [[ $status -eq 0 ]] || fail "Esc on the title ended the game with status $status"
 
 # A recording reaches its file after every second of play (not only with the checksum of

@@ -46,17 +46,24 @@ with_shares() {
 }
 
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+# The commands in the report run from any checkout: the programs by their path from the
+# checkout when they were built inside it, the core as CPU picks it (0 unless given).
+shown_bin=$bin
+bin_path=$(cd "$bin" && pwd)
+case "$bin_path/" in "$root"/*) shown_bin=${bin_path#"$root"/} ;; esac
+pin='taskset -c ${CPU:-0}'
 {
   echo "# Performance"
   echo
   echo "Written by \`make bench\` (tools/bench/write-report.sh) on $(date -u +%Y-%m-%d):"
-  echo "$cpu_model, $(nproc) cores, $(uname -sr); everything pinned to one core"
-  echo "(\`taskset -c $cpu\`). Figures are medians of $reps repetitions; the frame budgets"
-  echo "are 16.7 ms at 60 Hz and 4.2 ms at 240 Hz."
+  echo "$cpu_model, $(nproc) cores, $(uname -sr); everything pinned to one core (core"
+  echo "$cpu here; \`make bench CPU=N\` picks another). Figures are medians of $reps repetitions;"
+  echo "the frame budgets are 16.7 ms at 60 Hz and 4.2 ms at 240 Hz. The commands below run"
+  echo "from the top of a checkout after \`make build\`."
   echo
   echo "## Tick and frame in the game's scenes"
   echo
-  echo "\`ZEPHYRION_DATA=$bin/Data taskset -c $cpu $bin/zephyrion-bench --benchmark_repetitions=$reps\`"
+  echo "\`ZEPHYRION_DATA=$shown_bin/Data $pin $shown_bin/zephyrion-bench --benchmark_repetitions=$reps\`"
   echo
   echo "Each repetition plays its scene afresh with the real form on the headless host and"
   echo "measures the 120 ticks that follow. *Tick*: \`MoveAll\` and \`SweepDead\` with the input"
@@ -93,7 +100,7 @@ cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   echo
   echo "## Start-up and memory in a window"
   echo
-  echo "\`scripts/measure-startup.sh --game $bin/zephyrion --cpu $cpu\` (a real window under"
+  echo "\`scripts/measure-startup.sh --game $shown_bin/zephyrion --cpu \${CPU:-0}\` (a real window under"
   echo "Xvfb; \`ZEPHYRION_MEASURE_FRAMES\` makes the game report its first presented frame):"
   echo
   echo '```'
@@ -103,7 +110,7 @@ cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
     echo
     echo "## Side by side with other games"
     echo
-    echo "\`scripts/compare-peers.sh --game $bin/zephyrion\`: one Xvfb display, each game"
+    echo "\`scripts/compare-peers.sh --game $shown_bin/zephyrion\`: one Xvfb display, each game"
     echo "started three times and played with xdotool for 25 s, not pinned:"
     echo
     echo '```'
