@@ -40,7 +40,7 @@ run() {
     eventually 10 looks_like "$title" || fail "$shown: the title does not show in the middle"
   fi
   focus
-  xdotool key Escape
+  press_until Escape 3 game_ended || fail "$shown: Esc did not end the game"
   finish 5
   [[ $status -eq 0 ]] || fail "$shown ended with status $status"
 }

@@ -35,8 +35,7 @@ quit_game() {
 launch --seed 1
 focus
 eventually 10 looks_like "$title" || fail "the title screen does not show"
-xdotool key space
-eventually 10 looks_like "$ship" "$ship_place" || fail "Space started no game"
+press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game"
 for ((i = 0; i < 40; ++i)); do xdotool key space; sleep 0.12; done
 xdotool key Escape
 eventually 10 message_box_shows || fail "no HIGHSCORE! box after a game that scored"
@@ -77,8 +76,7 @@ grep -q "settings.ini, line 1: scale takes" "$work/game.log" &&
   grep -q "settings.ini, line 2: not a key = value line" "$work/game.log" ||
   fail "the damaged settings are not reported line by line"
 # C fires, from the settings' good line.
-xdotool key c
-eventually 10 looks_like "$ship" "$ship_place" || fail "no game with damaged files"
+press_until c 4 looks_like "$ship" "$ship_place" || fail "no game with damaged files"
 quit_game
 
 # F11: the desktop's own mode, the playfield twice as large in the middle, black around.

@@ -17,8 +17,7 @@ launch --data "$data" --seed 4 --record "$work/run.zrp"
 focus
 xdotool key space
 sleep 1.5
-xdotool key Tab
-eventually 5 caption_is PAUSE || fail "Tab did not pause"
+press_until Tab 4 caption_is PAUSE || fail "Tab did not pause"
 sleep 0.3
 # From the moment the server is gone: it may take a while to shut down.
 kill "${x_pids[0]}" && wait "${x_pids[0]}"

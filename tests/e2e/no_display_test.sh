@@ -17,6 +17,11 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 # Nor the settings or high score of the home folder.
 export XDG_DATA_HOME=$runtime/data XDG_CONFIG_HOME=$runtime/config
+# What it takes the program to start and end at all (a busy machine, the sanitizers): the
+# second is counted beyond that.
+start=${EPOCHREALTIME/[.,]/}
+"$game" --version >/dev/null || fail "--version failed"
+started_ms=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
 # A display number with no server behind it.
 dead=99
 while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do dead=$((dead + 1)); done
@@ -31,7 +36,8 @@ for display in unset ":$dead" garbage; do
   ms=$(((${EPOCHREALTIME/[.,]/} - start) / 1000))
   what="DISPLAY $display"
   [[ $status -eq 1 ]] || fail "$what: status $status, not 1 ($err)"
-  ((ms < 1000)) || fail "$what: the game took $ms ms to give up"
+  ((ms < started_ms + 1000)) ||
+    fail "$what: the game took $ms ms to give up (--version takes $started_ms ms)"
   [[ $err == "zephyrion: cannot open a display ("*"): "*"x11"* && $err != *$'\n'* ]] ||
     fail "$what: not one line with the reason: $err"
 done

@@ -20,16 +20,15 @@ launch --seed 1
 focus
 eventually 10 looks_like "$title" || fail "the title screen does not show"
 
-xdotool key space
-eventually 10 looks_like "$ship" "$ship_place" || fail "Space started no game with a ship"
+press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game with a ship"
 looks_like "$title" && fail "the title still shows in the game"
 
-xdotool key Tab
-eventually 5 caption_is PAUSE || fail "Tab did not pause (caption: $(xdotool getwindowname "$window"))"
+press_until Tab 4 caption_is PAUSE ||
+  fail "Tab did not pause (caption: $(xdotool getwindowname "$window"))"
 resume || fail "clicks did not resume"
 
 xdotool key Escape
-eventually 5 looks_like "$title" || fail "Esc did not return to the title"
+eventually 10 looks_like "$title" || fail "Esc did not return to the title"
 caption_is Zephyrion || fail "the caption on the title is not Zephyrion"
 
 xdotool key Escape
@@ -43,7 +42,7 @@ finish 5
 recorded_ms() { replay_ticks "$1" | awk -v at_least="$2" '{ ms += $1 } END { exit !(ms >= at_least) }'; }
 launch --seed 2 --record "$work/killed.zrp"
 focus
-xdotool key space
+press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game"
 eventually 8 recorded_ms "$work/killed.zrp" 1000 || fail "no second of play reached the recording"
 eventually 8 recorded_ms "$work/killed.zrp" 2000 || fail "no second second of play reached the recording"
 { kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
@@ -66,11 +65,12 @@ small_file() {
 }
 game_wrapper=small_file launch --seed 2 --record "$work/small.zrp"
 focus
-xdotool key space
-file_is_full() { [[ $(stat -c %s "$work/small.zrp") -ge 2048 ]]; }
+# The title's ticks are recorded too: the game must be playing before the file is full.
+press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game"
+file_is_full() { [[ $(stat -c %s "$work/small.zrp" 2>/dev/null || echo 0) -ge 2048 ]]; }
 eventually 20 file_is_full || fail "the recording never filled its 2 KB"
 xdotool key Escape
-eventually 5 looks_like "$title" || fail "Esc did not return to the title"
+eventually 10 looks_like "$title" || fail "Esc did not return to the title"
 xdotool key Escape
 finish 5
 [[ $status -eq 1 ]] || fail "a recording cut short ended the game with status $status"

@@ -107,9 +107,24 @@ window_is_placed() {
   window_height=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
+# focus: gives the window the keyboard. SDL reports a new focus 200 ms after the X server
+# does, and the game reads no key before that: press_until repeats a key that a busy
+# machine may still have lost.
 focus() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowactivate --sync "$window"
-  sleep 0.3  # the game sees the focus in its next frame
+  sleep 0.5
+}
+
+# press_until KEY SECONDS CHECK...: presses KEY until CHECK holds, giving the game SECONDS
+# to answer each press; five presses at most.
+press_until() {
+  local key=$1 seconds=$2 press
+  shift 2
+  for press in 1 2 3 4 5; do
+    xdotool key "$key" 2>/dev/null
+    eventually "$seconds" "$@" && return 0
+  done
+  return 1
 }
 
 # grab FILE [WxH+X+Y]: a screenshot of the playfield as the screen shows it, or of a part
