@@ -116,7 +116,8 @@ std::string ReplayPlayback::Stuck() const {
 }
 
 void ReplayPlayback::Stop(const std::string& what) {
-  problem_ = what + " (recorded by " + Printable(replay_.build) + ", played by " + BuildName() + ")";
+  problem_ =
+      what + " (recorded by " + Printable(replay_.build) + ", played by " + BuildName() + ")";
 }
 
 std::optional<int32_t> ReplayPlayback::BeforeTick() {
