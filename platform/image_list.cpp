@@ -60,7 +60,7 @@ void TPictureCollectionItem::Decode() const {
   }
   Decoding* none = nullptr;
   if (decoded_.compare_exchange_strong(none, decoding.get(), std::memory_order_acq_rel)) {
-    decoding.release();
+    static_cast<void>(decoding.release());  // decoded_ owns it now
   }
 }
 

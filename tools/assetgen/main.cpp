@@ -77,9 +77,9 @@ std::optional<Options> Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = Parse(argc, argv);
-  if (!options) return 2;
   try {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
     namespace ag = zephyrion::assetgen;
     const std::vector<ag::ImageListFile> lists = ag::MakeImageLists();
     if (options->dataDir) {

@@ -125,7 +125,7 @@ double Pilot::Value(int64_t scoreBefore, int lostAfter) const {
 double Pilot::Play(const Trial& trial) {
   const TForm1& form = sim_.Form();
   const int64_t scoreBefore = form.State.Score;
-  const uint8_t lostBefore = form.State.MissCount;
+  const auto lostBefore = form.State.MissCount;
   const TPlayer* ship = form.PlayerRef.get();
   const int ticks = options_.step + options_.lookahead;
   for (int i = 0; i < ticks && !sim_.Closed(); ++i) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -60,14 +61,8 @@ bool ParseArguments(int argc, char** argv, SoakOptions& options) {
   return true;
 }
 
-}  // namespace
-}  // namespace zephyrion::soak
-
-int main(int argc, char** argv) {
-  using namespace zephyrion::soak;
-  SoakOptions options;
-  if (!ParseArguments(argc, argv, options)) return 2;
-  const SoakReport r = RunSoak(options);
+// Prints the soak's figures; 1 when it failed.
+int Report(const SoakOptions& options, const SoakReport& r) {
   std::printf(
       "soak start=%d seed=%u ticks=%lld slots=%lld games=%d restarts=%d final-7=%d final-8=%d "
       "clears=%d game-overs=%d max-sprites=%d mean-tick=%.2fms slowest-tick=%.2fms\n",
@@ -80,4 +75,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+}  // namespace zephyrion::soak
+
+int main(int argc, char** argv) {
+  using namespace zephyrion::soak;
+  try {
+    SoakOptions options;
+    if (!ParseArguments(argc, argv, options)) return 2;
+    return Report(options, RunSoak(options));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zephyrion-soak: %s\n", e.what());
+    return 1;
+  }
 }

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy over every source file of a build, remembering what it found.
+
+    scripts/lint.py BUILD_DIR [--jobs N]
+
+A file's findings depend only on its compile command, the contents of the file and of
+every header it includes (as the build's own dependency records list them), the
+.clang-tidy settings and clang-tidy itself. Each file's result is kept in
+BUILD_DIR/lint-cache under a hash of all that, so that a file is checked again only when
+one of them changed. The build must be up to date: the dependency records come from it.
+Exits 1 when any file has findings, and prints them.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+
+CLANG_TIDY = "clang-tidy-14"
+# The folders whose files are linted (generated files in the build tree are not).
+LINTED = re.compile(r"^(app|world|enemies|bosses|final|platform|tools|tests)/")
+
+
+def object_of(command):
+    """The object file a compile command writes, as the build names it."""
+    args = shlex.split(command)
+    return args[args.index("-o") + 1]
+
+
+def header_dependencies(build_dir):
+    """Every object's source and headers, from ninja's dependency records."""
+    text = subprocess.run(["ninja", "-C", build_dir, "-t", "deps"], check=True,
+                          capture_output=True, text=True).stdout
+    deps, current = {}, None
+    for line in text.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            current = line.split(":")[0]
+            deps[current] = [] if "(VALID)" in line else None
+        elif current is not None and deps[current] is not None:
+            deps[current].append(line.strip())
+    return deps
+
+
+class ContentHashes:
+    """The hash of each file's contents, each file read once."""
+
+    def __init__(self):
+        self.known = {}
+
+    def __call__(self, path):
+        if path not in self.known:
+            try:
+                with open(path, "rb") as f:
+                    self.known[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                self.known[path] = "missing"
+        return self.known[path]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    options = parser.parse_args()
+    build_dir = os.path.abspath(options.build_dir)
+    source_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    cache_dir = os.path.join(build_dir, "lint-cache")
+    os.makedirs(cache_dir, exist_ok=True)
+
+    with open(os.path.join(build_dir, "compile_commands.json")) as f:
+        commands = json.load(f)
+    deps = header_dependencies(build_dir)
+    content = ContentHashes()
+    version = subprocess.run([CLANG_TIDY, "--version"], check=True, capture_output=True,
+                             text=True).stdout
+    settings = content(os.path.join(source_dir, ".clang-tidy"))
+
+    work = []  # (source, cache file or None when it cannot be cached)
+    for entry in commands:
+        source = os.path.relpath(entry["file"], source_dir)
+        if not LINTED.match(source):
+            continue
+        included = deps.get(object_of(entry["command"]))
+        if not included:
+            work.append((source, None))  # not built yet: nothing to key it by
+            continue
+        key = hashlib.sha256()
+        for part in [version, settings, entry["command"]]:
+            key.update(part.encode() + b"\0")
+        for path in sorted(set(included)):
+            key.update(path.encode() + b"\0" + content(path).encode() + b"\0")
+        work.append((source, os.path.join(cache_dir, key.hexdigest() + ".json")))
+
+    def lint(item):
+        source, cached = item
+        if cached and os.path.exists(cached):
+            with open(cached) as f:
+                return source, json.load(f), True
+        run = subprocess.run([CLANG_TIDY, "-p", build_dir, "--quiet", source], cwd=source_dir,
+                             capture_output=True, text=True)
+        # clang-tidy's count of suppressed warnings is noise; the findings are the rest.
+        noise = re.compile(r"^\d+ warnings? (generated|and \d+ errors? generated)\.$")
+        output = "\n".join(l for l in (run.stdout + run.stderr).splitlines()
+                           if not noise.match(l))
+        result = {"status": run.returncode, "output": output}
+        if cached:
+            with open(cached + ".tmp", "w") as f:
+                json.dump(result, f)
+            os.replace(cached + ".tmp", cached)
+        return source, result, False
+
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(lint, work))
+    # Results no file maps to any more only take room.
+    kept = {os.path.basename(c) for _, c in work if c}
+    for name in os.listdir(cache_dir):
+        if name not in kept:
+            os.remove(os.path.join(cache_dir, name))
+
+    failed = [(s, r) for s, r, _ in results if r["status"] != 0]
+    for source, result in failed:
+        print(f"--- {source}\n{result['output']}")
+    reused = sum(1 for _, _, hit in results if hit)
+    print(f"lint: {len(results)} files, {reused} unchanged since their last check, "
+          f"{len(results) - reused} checked in {time.monotonic() - started:.0f} s; "
+          f"{len(failed)} with findings")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
