@@ -29,7 +29,7 @@ struct WindowOptions {
                                     // many times as fit the display
   bool fullScreen = false;          // take the screen at 800 x 600 with the playfield centred
   bool desktopFullScreen = false;   // start in full screen at the desktop's own mode
-  AudioGains gains;                 // M switches gains.muted
+  AudioGains gains{};               // M switches gains.muted
   std::vector<ExtraKey> extraKeys;  // beside the game's own keys
   std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
 };

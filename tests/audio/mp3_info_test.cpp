@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Ms(40 * 576 - 864, 22050)},
         DurationCase{"OfNothingWhenDelayAndPaddingExceedTheFrames",
                      InfoFrame(kV1, "Info", 1, std::pair(1000, 1000)) + Frames(kV1, 1), 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 struct MalformedCase {
   const char* what;
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0x80, 0} + Frames(kV1, 2)},
                       MalformedCase{"FramesBehindTooMuchJunk", Bytes(5000) + Frames(kV1, 10)},
                       MalformedCase{"AFrameCountTooLongToPlay", WithHugeFrameCount()}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 // A real encoded file, as the music tracks are made.
 class RealMp3 : public ::testing::Test {

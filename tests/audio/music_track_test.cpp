@@ -80,8 +80,8 @@ TEST_P(MusicTrackTest, LoopsForTheSongsLengthWithShapeHeadroomAndAQuietSeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrackTest, ::testing::ValuesIn(kMusicTracks),
-                         [](const auto& info) {
-                           return std::string(info.param.mp3File.substr(0, 4));
+                         [](const auto& test) {
+                           return std::string(test.param.mp3File.substr(0, 4));
                          });
 
 // MakeMusic renders the tracks side by side; one rendered again on its own gives the same

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"SectionLevelWithoutValue", "section s level\n", 4,
                 "'section NAME' with 'level N' or 'level FROM TO'"},
         Mistake{"SectionLevelOutOfRange", "section s level 64 200\n", 4, "from 0 to 127"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(NoteFile, ABarLineCannotOpenTheFile) {
   EXPECT_THROW(ParseNoteFile("| c4/1 |\n", "test.notes"), NoteFileError);

@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{List::kEnhanced, "Warning", 1.5, 3.0, 0.3, 0.7},
                       EffectCase{List::kEnhanced, "ExtraLife", 0.5, 1.5, 0.3, 0.9},
                       EffectCase{List::kEnhanced, "GameStart", 0.8, 2.0, 0.3, 0.9}),
-    [](const auto& info) {
-      return std::string(info.param.list == List::kGame ? "Sounds_" : "EnhancedSounds_") +
-             info.param.name;
+    [](const auto& test) {
+      return std::string(test.param.list == List::kGame ? "Sounds_" : "EnhancedSounds_") +
+             test.param.name;
     });
 
 // The shot, a boss hit and the bursts repeat all through a game: none is louder or brighter

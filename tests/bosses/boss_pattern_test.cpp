@@ -169,7 +169,7 @@ std::vector<PatternBoss> Bosses(bool entering) {
   return chosen;
 }
 
-auto BossName = [](const auto& info) { return std::string(info.param.name); };
+auto BossName = [](const auto& test) { return std::string(test.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EnteringBossTest, ::testing::ValuesIn(Bosses(true)), BossName);
 INSTANTIATE_TEST_SUITE_P(Bosses, StandingBossTest, ::testing::ValuesIn(Bosses(false)), BossName);

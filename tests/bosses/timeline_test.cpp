@@ -133,7 +133,7 @@ TEST_P(TimelineTest, ReleasesItsMinionsAtTheTicksOfItsCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, TimelineTest, ::testing::ValuesIn(kTimelines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Brings a boss in, puts it at rest below the top edge and lets its cycle run up to the
 // tick before `tick`.
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bosses, HandOverTest,
     ::testing::Values(HandOver{"TBoss5b", 240, &GameWorld::Boss5aRef, 75, 50, 1000, 3},
                       HandOver{"TBoss6b", 305, &GameWorld::Boss6aRef, 300, 0, 1500, 4}),
-    [](const auto& info) { return std::string(info.param.secondPhase); });
+    [](const auto& test) { return std::string(test.param.secondPhase); });
 
 // The eye calls up a pair only when LinkedAlive is exactly 0 at the end of its cycle.
 TEST_F(EndOfCycleTest, TheEyeCallsUpAPairOnlyWhenNoneIsCountedAlive) {
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EyeFallTest,
                                            PairLeft{"LeftGone", true, true, false},
                                            PairLeft{"BothGone", true, true, true},
                                            PairLeft{"NeverCalled", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace zephyrion

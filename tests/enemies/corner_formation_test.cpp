@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SplinterTest,
                                            SplinterCase{2, "Enemy12-1", 0, 1},
                                            SplinterCase{3, "Enemy12-2", -1, 0},
                                            SplinterCase{4, "Enemy12-3", 0, -1}),
-                         [](const auto& info) { return std::to_string(info.param.kind); });
+                         [](const auto& test) { return std::to_string(test.param.kind); });
 
 TEST_F(CornerFormationTest, EachRunnerCountsOutWhenItLeavesAndNoneScores) {
   StartQuietly();

@@ -103,7 +103,7 @@ TEST_P(TurnedDiverTest, AShotThatReachesItFirstDestroysItUnscored) {
 INSTANTIATE_TEST_SUITE_P(Order, TurnedDiverTest,
                          ::testing::Values(TurnedCase{"OlderShot", true, true},
                                            TurnedCase{"NewerShot", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace zephyrion::testing

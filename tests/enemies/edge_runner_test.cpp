@@ -103,7 +103,7 @@ TEST_P(EdgeRunnerTest, FiresThroughItsReferenceAndUnderItselfOnceThatRunnerIsGon
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, EdgeRunnerTest, ::testing::Values(kLeft, kRight),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(PlayTest, TheBombDestroysBothRunnersForTwoHundredEach) {
   StartQuietly();

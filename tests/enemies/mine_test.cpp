@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, MineBurstTest,
                                            BurstCase{"JustInsideAfterTheLastShip", 59.5, true,
                                                      true},
                                            BurstCase{"AtSixtyAfterTheLastShip", 60, true, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(MineTest, ABurstMineStaysSeventyTicksAndLetsShotsThrough) {
   StartQuietly();

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwoopCase{"AboveThePlayfieldFarFromItsVertex", 0, 0, 196, false, 1},
         // So steep at its entry edge that it is at once far above the playfield.
         SwoopCase{"VertexAtTheEntryEdge", 1, 0, 1, false, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(SwoopTest, OppositeEntriesTraceTheSameParabola) {
   StartQuietly();

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ShotTargetTest,
                                            TargetCase{"SideCrosser", &Create<TEnemy14>, 30, true},
                                            TargetCase{"EnemyBullet", &Create<TEnemyShot>, 0, true},
                                            TargetCase{"Portal", &Create<TEnemy06>, 0, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace zephyrion::testing

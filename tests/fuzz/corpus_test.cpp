@@ -40,8 +40,8 @@ TEST_P(FuzzCorpusTest, EveryInputPassesTheFuzzersChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusTest, ::testing::ValuesIn(kTargets),
-                         [](const auto& info) {
-                           std::string name(info.param.name);
+                         [](const auto& test) {
+                           std::string name(test.param.name);
                            std::erase(name, '-');
                            return name;
                          });

@@ -12,11 +12,11 @@ class FixedTrackHost : public HeadlessHost {
 
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path&) override {
     struct Track : MusicStream {
-      explicit Track(int32_t ms) : ms(ms) {}
-      int32_t LengthMs() const override { return ms; }
+      explicit Track(int32_t ms) : lengthMs(ms) {}
+      int32_t LengthMs() const override { return lengthMs; }
       void Start(int32_t) override {}
       void Halt() override {}
-      int32_t ms;
+      int32_t lengthMs;
     };
     return std::make_unique<Track>(trackMs_);
   }

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // One formation of four, and the first splinter of each in tick 90.
                       RateCase{"Stage5Formation", 5, 5, 245, 253},
                       RateCase{"Stage6Crossers", 6, 6, 310, 319}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(StageScriptTest, EdgeRunnersComeAgainOnlyWhenThePairIsGone) {
   StartSafely(4);
@@ -157,7 +157,7 @@ TEST_P(MineMarkTest, TheCrossingWaveBringsTheFirstMine) {
 INSTANTIATE_TEST_SUITE_P(Progress, MineMarkTest,
                          ::testing::Values(MineMarkCase{346, false}, MineMarkCase{347, true},
                                            MineMarkCase{349, true}),
-                         [](const auto& info) { return std::to_string(info.param.before); });
+                         [](const auto& test) { return std::to_string(test.param.before); });
 
 TEST_F(StageScriptTest, PastTheMarkOnlyMinesComeWhileThePairLives) {
   StartSafely(6);
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, FinalBattleTriggerTest,
                          ::testing::Values(FinalTriggerCase{375, false},
                                            FinalTriggerCase{376, true}, FinalTriggerCase{384, true},
                                            FinalTriggerCase{385, false}),
-                         [](const auto& info) { return std::to_string(info.param.progress); });
+                         [](const auto& test) { return std::to_string(test.param.progress); });
 
 TEST_F(StageScriptTest, TheLastStageSelectReachesTheFinalBattleWithItsFirstWave) {
   StartSafely(7);

@@ -88,7 +88,7 @@ TEST_P(ShotSoundTest, WithoutASoundDeviceTheShotFliesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundDevice, ShotSoundTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Present" : "Missing"; });
+                         [](const auto& test) { return test.param ? "Present" : "Missing"; });
 
 }  // namespace
 }  // namespace zephyrion::testing

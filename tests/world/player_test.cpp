@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FireCase{"ReleasedNearTheRefire", "############.#", 0, {0, 13}},
                       // A blocked shot is skipped but the count goes on.
                       FireCase{"BlockedAtThePress", std::string(27, '#'), 5, {13, 26}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(PlayerTest, BombNeedsAFreshPressAndEachShipBringsOne) {
   Start();
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShipTouchTest,
                                            TouchCase{"SharesBottomEdge", 8, 32, false},
                                            TouchCase{"OverlapsBottomEdge", 8, 31, true},
                                            TouchCase{"SharesACorner", 32, 32, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // One tick of 17 ms of steering from the middle of the playfield.
 struct SteerCase {
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"Joystick", {}, {100, 0}, 4, 1.7, 0},
         SteerCase{"JoystickWithFireHeld", {Button1}, {100, 0}, 4, 0.85, 0},
         SteerCase{"JoystickOverridesTheKeys", {Right}, {-100, 100}, 4, -1.7, 1.7}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(PlayerTest, StaysInsideThePlayfield) {
   Start();
