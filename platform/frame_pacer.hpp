@@ -21,7 +21,6 @@ class FramePacer {
   static FramePacer MeasuringDisplay();
 
   int DisplayHz() const { return displayHz_; }
-  int TickHz() const { return tickHz_; }
 
   // Called at the start of every displayed frame with the time in microseconds.
   bool TickDue(uint64_t nowUs);

@@ -26,10 +26,10 @@ class HeadlessHost : public Host {
   ~HeadlessHost() override;
 
   uint32_t Milliseconds() override { return clock_; }
-  bool CanDraw() override { return canDraw_; }
+  bool CanDraw() override { return true; }
   Surface& BackSurface() override { return *surface_; }
   TextRenderer& Text() override { return *text_; }
-  void Present() override { ++presentCount_; }
+  void Present() override {}
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   const std::string& Caption() const override { return caption_; }
   void ReadInput(InputStates& states, JoystickPosition& joystick) override;
@@ -46,10 +46,8 @@ class HeadlessHost : public Host {
   void SetInput(InputStates held, JoystickPosition joystick = {});
   // The window gains or loses the focus: the frame timer starts or stops.
   void SetFocus(bool focused);
-  bool Focused() const { return focused_; }
   // A click on the playfield.
   void Click();
-  void SetCanDraw(bool canDraw) { canDraw_ = canDraw; }
 
   // One frame slot of the display: the clock moves on by lagMs, music players and
   // posted callbacks run, then the frame timer ticks if it is running. Returns whether
@@ -57,15 +55,12 @@ class HeadlessHost : public Host {
   bool RunFrameSlot(int32_t lagMs);
 
   std::vector<HostEvent> TakeEvents();
-  int PresentCount() const { return presentCount_; }
 
  private:
   uint32_t clock_ = 0;
-  bool canDraw_ = true;
   bool focused_ = false;
   bool closing_ = false;
   bool recordEvents_;
-  int presentCount_ = 0;
   std::string caption_;
   InputStates held_;
   JoystickPosition joystick_;

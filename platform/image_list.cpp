@@ -32,7 +32,6 @@ TPictureCollectionItem::TPictureCollectionItem(const std::string& listFile, int 
                                                ImageRecord record)
     : place_(Printable(listFile) + " item " + std::to_string(index) + " ('" +
              Printable(record.name) + "')"),
-      index_(index),
       name_(record.name),
       patternWidth_(record.patternWidth),
       patternHeight_(record.patternHeight),

@@ -30,7 +30,6 @@ class TPictureCollectionItem {
   ~TPictureCollectionItem();
 
   const std::string& Name() const { return name_; }
-  int Index() const { return index_; }
 
   int32_t PatternWidth() const { return patternWidth_; }
   int32_t PatternHeight() const { return patternHeight_; }
@@ -38,7 +37,6 @@ class TPictureCollectionItem {
   int32_t ItemWidth() const { return itemWidth_; }
   int32_t ItemHeight() const { return itemHeight_; }
   int32_t PatternCount() const { return patternCount_; }
-  bool Transparent() const { return transparent_; }
 
   // Draws one pattern unscaled with its top-left corner at (x, y); a pattern outside
   // 0..PatternCount-1 draws nothing.
@@ -61,7 +59,6 @@ class TPictureCollectionItem {
   const Picture& Decoded() const;
 
   std::string place_;  // "Images2.dxg item 3 ('Enemy03')", for messages
-  int index_;
   std::string name_;
   int32_t patternWidth_, patternHeight_;
   int32_t itemWidth_, itemHeight_, patternCount_, pictureWidth_;

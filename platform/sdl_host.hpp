@@ -68,7 +68,6 @@ class SdlHost : public Host {
   // first argument 1 asks), or the screen at the desktop's own mode (the playfield at the
   // largest whole enlargement that fits, centred on black).
   enum class Screen { Window, Original, Desktop };
-  Screen ShownOn() const { return screen_; }
   // F11: from either full screen back to the window, from the window to the desktop's mode.
   void ToggleFullScreen();
   // M: everything silent, or back at the volumes of the settings.

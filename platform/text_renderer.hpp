@@ -48,10 +48,6 @@ class TextRenderer {
     Ready();
     return family_;
   }
-  const std::string& FontFile() const {
-    Ready();
-    return file_;
-  }
 
  private:
   TTF_Font* FontOfSize(int pointSize);
