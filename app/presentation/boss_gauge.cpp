@@ -72,13 +72,13 @@ void BossGauge::Watch(const TSprite* boss) {
 // final battle's core is the game's own reference, changing as the battle goes on.
 bool BossGauge::Follow(const GameWorld& game) {
   const GameState& s = game.State;
-  if (s.Stage < -1) {
+  if (InFinalBattle(s.Stage)) {
     const TSprite* core = s.FinalCore.get();
     if (core != boss_.get()) Watch(core);
     swarm_ = false;
     return core != nullptr;
   }
-  if (s.Stage != -1) fighting_ = false;
+  if (s.Stage != kBossFight) fighting_ = false;
   if (!fighting_ || swarm_ || boss_) return fighting_;
   for (const SpriteRef<TSprite>* ref : {&game.Boss5aRef, &game.Boss6aRef}) {
     if (dynamic_cast<const TBossPattern*>(ref->get())) Watch(ref->get());

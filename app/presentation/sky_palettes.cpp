@@ -1,5 +1,7 @@
 #include "app/presentation/sky_palettes.hpp"
 
+#include "world/game_state.hpp"
+
 namespace zephyrion::look {
 
 const std::array<SkyPalette, kSkies>& SkyPalettes() {
@@ -21,7 +23,7 @@ const std::array<SkyPalette, kSkies>& SkyPalettes() {
 
 int SkyOfStage(int8_t stage, int current) {
   if (stage >= 0) return stage < kFinalSky ? stage : kFinalSky - 1;
-  if (stage == -1) return current;
+  if (stage == kBossFight) return current;
   return kFinalSky;
 }
 

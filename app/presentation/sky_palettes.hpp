@@ -28,8 +28,8 @@ struct SkyPalette {
 
 const std::array<SkyPalette, kSkies>& SkyPalettes();
 
-// The sky of a stage value: 0..6 the stage's own; a boss fight (-1) keeps `current`; the
-// final battle (below -1) its own.
+// The sky of a stage value: 0..6 the stage's own; a boss fight keeps `current`; either route
+// of the final battle its own.
 int SkyOfStage(int8_t stage, int current);
 
 }  // namespace zephyrion::look

@@ -43,9 +43,9 @@ struct Seen {
   void Watch(const GameState& before, const GameState& now) {
     bombs += now.BombBlast ? 1 : 0;
     shipsLost += now.MissCount > before.MissCount ? 1 : 0;
-    fights += now.Stage == -1 && before.Stage != -1 ? 1 : 0;
-    bossesBeaten += before.Stage == -1 && now.Stage >= 0 ? 1 : 0;
-    finalBattles += now.Stage < -1 && before.Stage >= -1 ? 1 : 0;
+    fights += now.Stage == kBossFight && before.Stage != kBossFight ? 1 : 0;
+    bossesBeaten += before.Stage == kBossFight && now.Stage >= 0 ? 1 : 0;
+    finalBattles += InFinalBattle(now.Stage) && !InFinalBattle(before.Stage) ? 1 : 0;
   }
 };
 

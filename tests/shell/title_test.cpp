@@ -168,7 +168,7 @@ TEST_F(TitleTest, OnlyTextsThatWouldRunPastTheEdgeMove) {
   Start(7);
   State().Score = 9999999;
   Tick();
-  State().Stage = -8;
+  State().Stage = kShieldRoute;
   Tick();
   Form().ChallengerCount = 9999999;
   Form().ConquerorCount = 1234567;
