@@ -12,6 +12,8 @@ packages=(
   # the game
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
   fonts-ipafont-gothic nlohmann-json3-dev
+  # the asset files' checks (the PNG chunks' CRC)
+  zlib1g-dev
   # the asset generator: drawing, music rendering through a General MIDI soundfont, MP3 encoding
   libcairo2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev
   # tests and benchmarks (python3 edits and reads replays in the simulator and window tests)
