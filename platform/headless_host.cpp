@@ -1,9 +1,7 @@
 #include "platform/headless_host.hpp"
 
-#include "platform/formats/asset_files.hpp"
-#include "platform/formats/file_io.hpp"
-#include "platform/formats/mp3_info.hpp"
 #include "platform/frame_timer.hpp"
+#include "platform/mp3_decoder.hpp"
 #include "platform/surface.hpp"
 #include "platform/text_renderer.hpp"
 
@@ -43,7 +41,7 @@ void HeadlessHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
 }
 
 std::unique_ptr<MusicStream> HeadlessHost::OpenMusic(const std::filesystem::path& path) {
-  return std::make_unique<SilentMusic>(Mp3DurationMs(ReadFileBytes(path)));
+  return std::make_unique<SilentMusic>(Mp3Decoder(path).LengthMs());
 }
 
 void HeadlessHost::ShowMessage(const std::string& text, bool error) {

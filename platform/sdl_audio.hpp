@@ -1,15 +1,18 @@
-// Sound effects and music through SDL_mixer. A machine without a working audio device
-// runs silently: the device then reads as not initialised and music is kept by the clock.
+// Sound effects and music on SDL's audio device, mixed by AudioMixer. A machine without a
+// working audio device runs silently: the device then reads as not initialised and music
+// is kept by the clock.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <vector>
 
+#include "platform/audio_mixer.hpp"
 #include "platform/host.hpp"
 
-struct Mix_Chunk;
-
 namespace zephyrion {
+
+class Mp3Decoder;
 
 class SdlAudio : public AudioDevice {
  public:
@@ -19,25 +22,22 @@ class SdlAudio : public AudioDevice {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool Initialized() const override { return open_; }
+  bool Initialized() const override { return device_ != 0; }
   void Prepare(int index, const std::string& name, std::span<const uint8_t> wav) override;
   void Play(int index) override;
   void SetGains(const AudioGains& gains) override;
 
+  // Throws std::runtime_error when the file is no MP3 track.
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path);
 
  private:
-  struct Voice {
-    int sound = -1;
-    uint64_t startedAt = 0;  // order of starts, to find the oldest
-  };
-  int ChannelFor(int sound);
+  class Track;
+  // Only one track sounds at a time: the one started last.
+  void StartMusic(Mp3Decoder& decoder);
+  void StopMusic(const Mp3Decoder& decoder);
 
-  bool open_ = false;
-  bool mp3_ = false;
-  std::vector<Mix_Chunk*> chunks_;
-  std::vector<Voice> voices_;
-  uint64_t starts_ = 0;
+  uint32_t device_ = 0;
+  AudioMixer mixer_;
 };
 
 }  // namespace zephyrion

@@ -1,5 +1,5 @@
 // The window host: an SDL window showing the playfield, keyboard, joystick and game
-// controllers, sound and music through SDL_mixer, and the message loop that drives the
+// controllers, sound and music on SDL's audio device, and the message loop that drives the
 // frame timer.
 #pragma once
 

@@ -1,7 +1,8 @@
 #include "platform/surface.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
@@ -29,46 +30,34 @@ SDL_Rect ToSdl(const Rect& r) {
 }  // namespace
 
 Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
-  static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  (void)pngReady;
   formats::ReadPngSize(png);  // a picture too large to decode is refused from its header
-  SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  if (source == nullptr) Fail("cannot read picture");
-  SDL_Surface* decoded = IMG_LoadTyped_RW(source, 1, "PNG");
-  if (decoded == nullptr) Fail("cannot decode PNG picture");
-  // A picture without alpha and without a transparent colour is opaque as it stands: it
-  // goes straight into the back surface's format.
-  const bool opaqueAsDecoded = !transparent && !SDL_ISPIXELFORMAT_ALPHA(decoded->format->format);
-  const uint32_t format = opaqueAsDecoded ? kBackFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888};
-  surface_ = SDL_ConvertSurfaceFormat(decoded, format, 0);
-  SDL_FreeSurface(decoded);
-  if (surface_ == nullptr) Fail("cannot convert picture");
-  if (opaqueAsDecoded) {
-    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-    return;
+  const auto size = static_cast<int>(png.size());
+  int width = 0, height = 0, channels = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+      stbi_load_from_memory(png.data(), size, &width, &height, &channels, 4), stbi_image_free);
+  if (!rgba) {
+    throw std::runtime_error(std::string("cannot decode PNG picture: ") + stbi_failure_reason());
   }
   // The transparent colour becomes see-through alpha, so that every picture is drawn by
   // SDL's fast per-pixel-alpha blitter (a colour key on top of alpha takes its slow
-  // path); a picture without any see-through pixel is copied without blending.
+  // path). A picture without any see-through pixel is kept in the back surface's own
+  // format and copied row by row: both formats hold a pixel as 0xAARRGGBB.
   const uint32_t keyPixel = (uint32_t{key.r} << 16) | (uint32_t{key.g} << 8) | key.b;
-  bool opaque = true;
-  SDL_LockSurface(surface_);
-  for (int y = 0; y < surface_->h; ++y) {
-    auto* row =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
-    for (int x = 0; x < surface_->w; ++x) {
-      if (transparent && (row[x] & 0x00FFFFFFu) == keyPixel) row[x] = 0;
-      if ((row[x] >> 24) != 0xFF) opaque = false;
-    }
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  pixels_ = std::make_unique_for_overwrite<uint32_t[]>(count);
+  uint32_t* to = pixels_.get();
+  uint32_t alphas = 0xFF;
+  for (const stbi_uc *from = rgba.get(), *end = from + count * 4; from != end; from += 4) {
+    const uint32_t rgb = (uint32_t{from[0]} << 16) | (uint32_t{from[1]} << 8) | from[2];
+    const uint32_t argb = transparent && rgb == keyPixel ? 0 : (uint32_t{from[3]} << 24) | rgb;
+    alphas &= argb >> 24;
+    *to++ = argb;
   }
-  SDL_UnlockSurface(surface_);
-  if (opaque) {
-    // In the back surface's own format an opaque picture is copied row by row.
-    SDL_Surface* copied = SDL_ConvertSurfaceFormat(surface_, kBackFormat, 0);
-    if (copied == nullptr) Fail("cannot convert picture");
-    SDL_FreeSurface(surface_);
-    surface_ = copied;
-  }
+  const bool opaque = alphas == 0xFF;
+  surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels_.get(), width, height, 32, width * static_cast<int>(sizeof(uint32_t)),
+      opaque ? kBackFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888});
+  if (surface_ == nullptr) Fail("cannot convert picture");
   SDL_SetSurfaceBlendMode(surface_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -232,17 +221,25 @@ Rgb Surface::PixelAt(int32_t x, int32_t y) const {
 }
 
 void Surface::SavePng(const std::filesystem::path& path) const {
-  // Encoded in memory, then written as any file is: checked to the last byte, and never
-  // over anything but a regular file. Even stored uncompressed a PNG of the surface fits
-  // in its pixels, a filter byte per row and the zlib and chunk headers.
-  std::vector<uint8_t> png(size_t(surface_->pitch) * surface_->h + surface_->h + 64 * 1024);
-  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  if (out == nullptr || IMG_SavePNG_RW(surface_, out, 0) != 0) {
-    if (out) SDL_RWclose(out);
-    Fail("cannot save " + path.string());
+  std::vector<uint8_t> rgb(static_cast<size_t>(width_) * height_ * 3);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Rgb c = PixelAt(x, y);
+      uint8_t* to = rgb.data() + (static_cast<size_t>(y) * width_ + x) * 3;
+      to[0] = c.r;
+      to[1] = c.g;
+      to[2] = c.b;
+    }
   }
-  png.resize(static_cast<size_t>(SDL_RWtell(out)));
-  SDL_RWclose(out);
+  std::vector<uint8_t> png;
+  const auto append = [](void* bytes, void* data, int size) {
+    const auto* from = static_cast<const uint8_t*>(data);
+    static_cast<std::vector<uint8_t>*>(bytes)->insert(
+        static_cast<std::vector<uint8_t>*>(bytes)->end(), from, from + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width_, height_, 3, rgb.data(), width_ * 3)) {
+    throw std::runtime_error("cannot save " + path.string() + ": the PNG encoder failed");
+  }
   WriteFileBytes(path, png);
 }
 

@@ -43,6 +43,7 @@ class Picture {
   SDL_Surface* Native() const { return surface_; }
 
  private:
+  std::unique_ptr<uint32_t[]> pixels_;  // the surface's, as 0xAARRGGBB
   SDL_Surface* surface_ = nullptr;
 };
 

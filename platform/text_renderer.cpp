@@ -1,13 +1,15 @@
 #include "platform/text_renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
 #include <strings.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/utf8.hpp"
 
@@ -93,6 +95,90 @@ uint32_t Pack(Rgb c) {
   return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
+int32_t CeilPixels(FT_Pos value) {
+  return static_cast<int32_t>((value + 63) >> 6);
+}
+
+// One glyph's coverage, placed relative to the pen's start and the line's top.
+struct PlacedGlyph {
+  int32_t left, top, width, rows;
+  std::vector<uint8_t> coverage;
+};
+
+// A line of text: its glyphs and the box they need, which holds the font's line and the
+// pen's whole way, and more where a glyph reaches beyond them.
+struct Line {
+  std::vector<PlacedGlyph> glyphs;
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  int32_t Width() const { return right - left; }
+};
+
+// Renders each character as FreeType hints and anti-aliases it, at the advances of its
+// hinted outline, kerned where the font says so.
+Line LayOut(FT_Face face, std::string_view text) {
+  const FT_Fixed scale = face->size->metrics.y_scale;
+  const int32_t ascent = CeilPixels(FT_MulFix(face->ascender, scale));
+  Line line;
+  line.bottom = CeilPixels(FT_MulFix(face->ascender - face->descender, scale));
+  FT_Pos pen = 0;
+  FT_UInt previous = 0;
+  for (char32_t c : DecodeUtf8(text)) {
+    const FT_UInt index = FT_Get_Char_Index(face, c);
+    if (previous != 0 && FT_HAS_KERNING(face)) {
+      FT_Vector kerning{};
+      FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &kerning);
+      pen += kerning.x;
+    }
+    previous = index;
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+      continue;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    PlacedGlyph glyph{static_cast<int32_t>(pen >> 6) + slot->bitmap_left,
+                      ascent - slot->bitmap_top,
+                      static_cast<int32_t>(bitmap.width),
+                      static_cast<int32_t>(bitmap.rows),
+                      {}};
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.rows);
+    for (int32_t row = 0; row < glyph.rows; ++row) {
+      std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, glyph.width,
+                  glyph.coverage.begin() + static_cast<ptrdiff_t>(row) * glyph.width);
+    }
+    line.left = std::min(line.left, glyph.left);
+    line.right = std::max(line.right, glyph.left + glyph.width);
+    line.top = std::min(line.top, glyph.top);
+    line.bottom = std::max(line.bottom, glyph.top + glyph.rows);
+    line.glyphs.push_back(std::move(glyph));
+    pen += slot->advance.x;
+  }
+  line.right = std::max(line.right, static_cast<int32_t>(pen >> 6));
+  return line;
+}
+
+// The text in colour on a transparent surface.
+SDL_Surface* Compose(const Line& line, Rgb colour) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(1, line.Width()), line.bottom - line.top, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return nullptr;
+  const uint32_t rgb = Pack(colour);
+  for (const PlacedGlyph& g : line.glyphs) {
+    for (int32_t row = 0; row < g.rows; ++row) {
+      auto* pixels = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                 (g.top - line.top + row) * surface->pitch);
+      for (int32_t column = 0; column < g.width; ++column) {
+        const uint32_t alpha = g.coverage[static_cast<size_t>(row) * g.width + column];
+        uint32_t& pixel = pixels[g.left - line.left + column];
+        // Where glyphs overlap, the stronger coverage wins.
+        if (alpha > (pixel >> 24)) pixel = (alpha << 24) | rgb;
+      }
+    }
+  }
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  return surface;
+}
+
 constexpr uint32_t kOutlinedKey = 1u << 24;  // beside the colour in the cache's key
 constexpr uint32_t kRimOpacity = 220;        // of 255
 
@@ -146,9 +232,9 @@ TextRenderer::TextRenderer(FontLookup lookup) {
   } else {
     lookup_ = std::thread([this] { LookUpFont(); });
   }
-  if (TTF_Init() != 0) {
+  if (FT_Init_FreeType(&library_) != 0) {
     Ready();
-    throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    throw std::runtime_error("FreeType cannot be initialised");
   }
 }
 
@@ -173,17 +259,21 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, cached] : cache_)
     SDL_FreeSurface(cached.surface);
   for (auto& [size, font] : fonts_)
-    TTF_CloseFont(font);
-  TTF_Quit();
+    FT_Done_Face(font);
+  FT_Done_FreeType(library_);
 }
 
-TTF_Font* TextRenderer::FontOfSize(int pointSize) {
+FT_Face TextRenderer::FontOfSize(int pointSize) {
   auto found = fonts_.find(pointSize);
   if (found != fonts_.end()) return found->second;
   Ready();
-  TTF_Font* font = TTF_OpenFontIndexDPI(file_.c_str(), pointSize, faceIndex_, kDpi, kDpi);
-  if (font == nullptr) {
-    throw std::runtime_error("cannot open font " + file_ + ": " + TTF_GetError());
+  FT_Face font = nullptr;
+  if (FT_New_Face(library_, file_.c_str(), faceIndex_, &font) != 0) {
+    throw std::runtime_error("cannot open font " + file_);
+  }
+  if (FT_Set_Char_Size(font, 0, FT_F26Dot6{pointSize} * 64, kDpi, kDpi) != 0) {
+    FT_Done_Face(font);
+    throw std::runtime_error("cannot size font " + file_);
   }
   fonts_.emplace(pointSize, font);
   return font;
@@ -197,14 +287,9 @@ SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSi
     ages_.splice(ages_.begin(), ages_, found->second.age);
     return found->second.surface;
   }
-  SDL_Surface* rendered = nullptr;
-  if (outlined) {
-    rendered = Outline(Render(text, colour, pointSize));
-  } else {
-    const SDL_Color fg{colour.r, colour.g, colour.b, 255};
-    rendered = TTF_RenderUTF8_Blended(FontOfSize(pointSize), std::get<0>(key).c_str(), fg);
-    if (rendered == nullptr) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  }
+  SDL_Surface* rendered = outlined ? Outline(Render(text, colour, pointSize))
+                                   : Compose(LayOut(FontOfSize(pointSize), text), colour);
+  if (rendered == nullptr) throw std::runtime_error(std::string("text: ") + SDL_GetError());
   if (cache_.size() >= kCacheSize) {
     auto oldest = cache_.find(ages_.back());
     SDL_FreeSurface(oldest->second.surface);
@@ -217,17 +302,13 @@ SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSi
 }
 
 int TextRenderer::Width(std::string_view text, int pointSize) {
-  int width = 0;
-  if (TTF_SizeUTF8(FontOfSize(pointSize), std::string(text).c_str(), &width, nullptr) != 0) {
-    throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-  }
-  return width;
+  return LayOut(FontOfSize(pointSize), text).Width();
 }
 
 bool TextRenderer::HasAllGlyphs(std::string_view text) {
-  TTF_Font* font = FontOfSize(12);
+  FT_Face font = FontOfSize(12);
   for (char32_t c : DecodeUtf8(text)) {
-    if (!TTF_GlyphIsProvided32(font, c)) return false;
+    if (FT_Get_Char_Index(font, c) == 0) return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
-// Text in a proportional Japanese gothic font found through fontconfig, with rendered
-// strings cached: the heads-up display draws the same texts every frame.
+// Text in a proportional Japanese gothic font found through fontconfig and drawn by
+// FreeType, with rendered strings cached: the heads-up display draws the same texts every
+// frame.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 #include "platform/formats/asset_files.hpp"
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
+typedef struct FT_LibraryRec_* FT_Library;  // FreeType's own names
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace zephyrion {
 
@@ -50,7 +52,7 @@ class TextRenderer {
   }
 
  private:
-  TTF_Font* FontOfSize(int pointSize);
+  FT_Face FontOfSize(int pointSize);
 
   using Key = std::tuple<std::string, uint32_t, int>;
   struct CachedText {
@@ -64,7 +66,8 @@ class TextRenderer {
   std::string family_;
   std::string file_;
   int faceIndex_ = 0;
-  std::map<int, TTF_Font*> fonts_;
+  FT_Library library_ = nullptr;
+  std::map<int, FT_Face> fonts_;
   std::map<Key, CachedText> cache_;
   std::list<Key> ages_;  // most recently used first
 };

@@ -9,8 +9,9 @@ packages=(
   g++ make cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   # the programs' command lines
   libcli11-dev
-  # the game
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+  # the game: SDL2 (window, input, audio device), libmpg123 (music), stb (PNG pictures),
+  # FreeType and fontconfig (text), Xlib (to hear that the X server has gone away)
+  libsdl2-dev libmpg123-dev libstb-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-ipafont-gothic nlohmann-json3-dev
   # the asset files' checks (the PNG chunks' CRC)
   zlib1g-dev

@@ -13,7 +13,7 @@
 
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/file_io.hpp"
-#include "platform/formats/mp3_info.hpp"
+#include "platform/mp3_decoder.hpp"
 #include "tests/audio/pcm.hpp"
 #include "tests/support/data_dir.hpp"
 #include "tools/assetgen/audio/audio.hpp"
@@ -50,7 +50,9 @@ TEST_P(MusicTrackTest, LoopsForTheSongsLengthWithShapeHeadroomAndAQuietSeam) {
   const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kSampleRate));
   EXPECT_EQ(decoded.left.size(), loopFrames);
   EXPECT_GE(decoded.left.size(), 96u * kSampleRate);
-  EXPECT_EQ(Mp3DurationMs(mp3), static_cast<int32_t>(decoded.left.size() * 1000 / kSampleRate));
+  EXPECT_EQ(Mp3Decoder(testing::DataDir() / GetParam().mp3File).LengthMs(),
+            static_cast<int32_t>(decoded.left.size() * 1000 / kSampleRate))
+      << "the game times the track by the length the player hears";
 
   for (const auto* channel : {&decoded.left, &decoded.right}) {
     SCOPED_TRACE(channel == &decoded.left ? "left" : "right");

@@ -2,9 +2,9 @@
 // cutting and drawing with transparency and opacity; texts in the Japanese font; saving
 // a frame as PNG.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,18 +25,33 @@ std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
 }
 
-// A PNG of w x h whose left half is `left` and right half `right`.
+// An RGB PNG of w x h whose left half is `left` and right half `right`.
 std::vector<uint8_t> MakePng(int w, int h, Rgb left, Rgb right) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
-  SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
-  SDL_FillRect(s, &l, SDL_MapRGB(s->format, left.r, left.g, left.b));
-  SDL_FillRect(s, &r, SDL_MapRGB(s->format, right.r, right.g, right.b));
-  const auto path = TempFile("picture.png");
-  IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  auto bytes = ReadFileBytes(path);
-  std::filesystem::remove(path);
-  return bytes;
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = x < w / 2 ? left : right;
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  }
+  std::vector<uint8_t> png;
+  stbi_write_png_to_func(
+      [](void* to, void* data, int size) {
+        auto* bytes = static_cast<uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(to)->insert(
+            static_cast<std::vector<uint8_t>*>(to)->end(), bytes, bytes + size);
+      },
+      &png, w, h, 3, rgb.data(), w * 3);
+  return png;
+}
+
+Rgb PixelOf(const Picture& picture, int x, int y) {
+  const SDL_Surface* s = picture.Native();
+  const uint32_t pixel =
+      reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+  Rgb c;
+  SDL_GetRGB(pixel, s->format, &c.r, &c.g, &c.b);
+  return c;
 }
 
 class ListsTest : public ::testing::Test {
@@ -114,6 +129,7 @@ TEST(ImageList, TheDecoderRefusesAPictureTooLargeFromItsHeader) {
   EXPECT_NO_THROW(Picture(testing::MakePng(4096, 1), false, {}));
   EXPECT_THROW(Picture(testing::MakePng(4097, 1), false, {}), AssetFormatError);
   EXPECT_THROW(Picture(testing::MakePng(1, 4097), false, {}), AssetFormatError);
+  EXPECT_THROW(Picture(std::vector<uint8_t>{0x89, 'P', 'N', 'G'}, false, {}), AssetFormatError);
 }
 
 TEST_F(ListsTest, PatternsDrawWithTransparencyAndOnlyInRange) {
@@ -247,11 +263,10 @@ TEST(HeadlessHost, SavesTheFrameAsPng) {
   host.BackSurface().Fill({1, 2, 3});
   const auto path = TempFile("frame.png");
   host.BackSurface().SavePng(path);
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->w, 392);
-  EXPECT_EQ(loaded->h, 478);
-  SDL_FreeSurface(loaded);
+  const Picture saved(ReadFileBytes(path), false, {});
+  EXPECT_EQ(saved.Width(), 392);
+  EXPECT_EQ(saved.Height(), 478);
+  EXPECT_EQ(PixelOf(saved, 391, 477), (Rgb{1, 2, 3}));
   std::filesystem::remove(path);
 }
 

@@ -11,7 +11,6 @@
 #include "app/replay.hpp"
 #include "platform/formats/asset_files.hpp"
 #include "platform/formats/asset_names.hpp"
-#include "platform/formats/mp3_info.hpp"
 #include "platform/paths.hpp"
 #include "tools/sim/game_fields.hpp"
 #include "tools/sim/input_script.hpp"
@@ -90,15 +89,6 @@ bool SoundList(std::span<const uint8_t> bytes) {
     Require(item.DurationMs() >= 0, "no sound plays for a negative time");
   }
   RequireSameBytes(items, bytes, SerializeSoundList);
-  return true;
-}
-
-bool Mp3Duration(std::span<const uint8_t> bytes) {
-  try {
-    Require(Mp3DurationMs(bytes) >= 0, "no track plays for a negative time");
-  } catch (const AssetFormatError&) {
-    return false;
-  }
   return true;
 }
 

@@ -16,8 +16,6 @@ namespace zephyrion::fuzz {
 bool ImageList(std::span<const uint8_t> bytes);
 // A sound list (.dxw): parsed, every duration read, written back byte for byte.
 bool SoundList(std::span<const uint8_t> bytes);
-// An MP3 file: its playing time, never negative.
-bool Mp3Duration(std::span<const uint8_t> bytes);
 // A simulator input script: one entry per command line, every value within its range.
 bool InputScript(std::span<const uint8_t> bytes);
 // A replay file, played back on the real game when it is read: the playback ends by
@@ -30,8 +28,10 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"image-list", ImageList},     {"sound-list", SoundList}, {"mp3-duration", Mp3Duration},
-    {"input-script", InputScript}, {"replay", Replay},
+    {"image-list", ImageList},
+    {"sound-list", SoundList},
+    {"input-script", InputScript},
+    {"replay", Replay},
 };
 
 }  // namespace zephyrion::fuzz

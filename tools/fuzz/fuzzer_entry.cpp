@@ -1,5 +1,5 @@
 // The libFuzzer entry of one fuzzer; the build names its target with
-// ZEPHYRION_FUZZ_TARGET (ImageList, SoundList, Mp3Duration, InputScript or Replay).
+// ZEPHYRION_FUZZ_TARGET (ImageList, SoundList, InputScript or Replay).
 #include <cstddef>
 #include <cstdint>
 

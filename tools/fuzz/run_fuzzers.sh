@@ -15,7 +15,7 @@ parallel=${4:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 # The replay fuzzer plays the real game: fontconfig's lifelong caches are no leak of ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../../tests/sanitizers/lsan.supp}
-targets=(image-list sound-list mp3-duration input-script replay)
+targets=(image-list sound-list input-script replay)
 
 # Crashes of an earlier run are kept aside once: this run reports only its own.
 rm -rf "$work/crashes.earlier"

@@ -1,0 +1,138 @@
+#include "platform/audio_mixer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/mp3_decoder.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr size_t kDecodeBytes = 8192;  // more than one MP3 frame of stereo samples
+constexpr size_t kMixSamples = 4096;   // the mix is made in pieces of this many samples
+
+int Volume(int percent) {
+  return std::clamp(percent, 0, 100) * SDL_MIX_MAXVOLUME / 100;
+}
+
+std::vector<int16_t> Converted(const SDL_AudioSpec& from, const uint8_t* samples, uint32_t bytes) {
+  SDL_AudioStream* stream = SDL_NewAudioStream(from.format, from.channels, from.freq, kFormat,
+                                               AudioMixer::kChannels, AudioMixer::kRate);
+  std::vector<int16_t> converted;
+  if (stream == nullptr) return converted;
+  if (SDL_AudioStreamPut(stream, samples, static_cast<int>(bytes)) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    converted.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+    const int got = SDL_AudioStreamGet(stream, converted.data(),
+                                       static_cast<int>(converted.size() * sizeof(int16_t)));
+    converted.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+  return converted;
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer() : decoded_(kDecodeBytes), converted_(kMixSamples) {}
+
+AudioMixer::~AudioMixer() {
+  SDL_FreeAudioStream(musicStream_);
+}
+
+void AudioMixer::Prepare(int index, const std::string& name, std::span<const uint8_t> wav) {
+  SDL_AudioSpec spec{};
+  uint8_t* samples = nullptr;
+  uint32_t bytes = 0;
+  SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &samples, &bytes) == nullptr) {
+    throw std::runtime_error("cannot decode sound " + name + ": " + SDL_GetError());
+  }
+  std::vector<int16_t> converted = Converted(spec, samples, bytes);
+  SDL_FreeWAV(samples);
+  if (converted.empty() && bytes > 0) {
+    throw std::runtime_error("cannot convert sound " + name + ": " + SDL_GetError());
+  }
+  if (static_cast<int>(sounds_.size()) <= index) sounds_.resize(index + 1);
+  sounds_[index] = std::move(converted);
+}
+
+bool AudioMixer::Playing(const Voice& voice) const {
+  return voice.sound >= 0 && voice.position < sounds_[voice.sound].size();
+}
+
+int AudioMixer::VoiceFor(int sound) const {
+  int instances = 0, oldestOfSound = -1, oldest = -1, free = -1;
+  for (int v = 0; v < kVoices; ++v) {
+    const Voice& voice = voices_[v];
+    if (!Playing(voice)) {
+      if (free < 0) free = v;
+      continue;
+    }
+    if (oldest < 0 || voice.startedAt < voices_[oldest].startedAt) oldest = v;
+    if (voice.sound != sound) continue;
+    ++instances;
+    if (oldestOfSound < 0 || voice.startedAt < voices_[oldestOfSound].startedAt) oldestOfSound = v;
+  }
+  if (instances >= kVoicesPerSound) return oldestOfSound;
+  return free >= 0 ? free : oldest;
+}
+
+void AudioMixer::Play(int index) {
+  if (index < 0 || index >= static_cast<int>(sounds_.size()) || sounds_[index].empty()) return;
+  voices_[VoiceFor(index)] = {index, 0, ++starts_};
+}
+
+void AudioMixer::SetMusic(Mp3Decoder* decoder) {
+  music_ = decoder;
+  musicDecoded_ = false;
+  SDL_FreeAudioStream(musicStream_);
+  musicStream_ = nullptr;
+  if (decoder == nullptr) return;
+  musicStream_ = SDL_NewAudioStream(kFormat, static_cast<Uint8>(decoder->Channels()),
+                                    decoder->SampleRate(), kFormat, kChannels, kRate);
+}
+
+void AudioMixer::Mix(std::span<int16_t> out) {
+  std::fill(out.begin(), out.end(), int16_t{0});
+  // Muted, the music and the voices go on unheard, so that they stay where the players'
+  // clocks put them.
+  const int effects = gains_.muted ? 0 : Volume(gains_.effects);
+  const int music = gains_.muted ? 0 : Volume(gains_.music);
+  for (size_t at = 0; at < out.size(); at += kMixSamples) {
+    const std::span<int16_t> piece = out.subspan(at, std::min(kMixSamples, out.size() - at));
+    auto* target = reinterpret_cast<uint8_t*>(piece.data());
+    if (musicStream_) MixMusic(piece, music);
+    for (Voice& voice : voices_) {
+      if (!Playing(voice)) continue;
+      const std::vector<int16_t>& sound = sounds_[voice.sound];
+      const size_t count = std::min(piece.size(), sound.size() - voice.position);
+      SDL_MixAudioFormat(target, reinterpret_cast<const uint8_t*>(sound.data() + voice.position),
+                         kFormat, static_cast<uint32_t>(count * sizeof(int16_t)), effects);
+      voice.position += count;
+    }
+  }
+}
+
+void AudioMixer::MixMusic(std::span<int16_t> out, int volume) {
+  const int wanted = static_cast<int>(out.size() * sizeof(int16_t));
+  while (!musicDecoded_ && SDL_AudioStreamAvailable(musicStream_) < wanted) {
+    const size_t got = music_->Read(decoded_);
+    if (got == 0) {
+      SDL_AudioStreamFlush(musicStream_);
+      musicDecoded_ = true;
+    } else {
+      SDL_AudioStreamPut(musicStream_, decoded_.data(), static_cast<int>(got));
+    }
+  }
+  const int got = SDL_AudioStreamGet(musicStream_, converted_.data(), wanted);
+  if (got > 0) {
+    SDL_MixAudioFormat(reinterpret_cast<uint8_t*>(out.data()),
+                       reinterpret_cast<const uint8_t*>(converted_.data()), kFormat,
+                       static_cast<uint32_t>(got), volume);
+  }
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,73 @@
+// The game's sound, mixed in software into one output (44.1 kHz, signed 16-bit stereo):
+// sound effects on 32 voices over one music track. A sound started while three of its
+// own still play takes the oldest of their voices; with every voice busy the oldest voice
+// of all is taken. Music and effects each have a gain, and everything can be muted.
+//
+// The window host calls Mix from its audio device's thread and everything else with the
+// device locked; the mixer itself takes no lock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/host.hpp"
+
+struct _SDL_AudioStream;                          // NOLINT(bugprone-reserved-identifier)
+typedef struct _SDL_AudioStream SDL_AudioStream;  // NOLINT(bugprone-reserved-identifier)
+
+namespace zephyrion {
+
+class Mp3Decoder;
+
+class AudioMixer {
+ public:
+  static constexpr int kRate = 44100;
+  static constexpr int kChannels = 2;
+  static constexpr int kVoices = 32;
+  static constexpr int kVoicesPerSound = 3;
+
+  AudioMixer();
+  ~AudioMixer();
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  // Converts a WAV file's samples into the output format and keeps them as sound index;
+  // throws std::runtime_error naming the sound when SDL cannot read it.
+  void Prepare(int index, const std::string& name, std::span<const uint8_t> wav);
+  // Starts a prepared sound from its beginning; an index without a sound plays nothing.
+  void Play(int index);
+  // The music from now on: decoded from where the decoder stands, until it ends or
+  // another decoder (or nullptr) takes its place. The decoder stays the caller's.
+  void SetMusic(Mp3Decoder* decoder);
+  const Mp3Decoder* Music() const { return music_; }
+  void SetGains(const AudioGains& gains) { gains_ = gains; }
+
+  // Fills out with the next samples of the mix.
+  void Mix(std::span<int16_t> out);
+
+ private:
+  struct Voice {
+    int sound = -1;
+    size_t position = 0;     // samples played
+    uint64_t startedAt = 0;  // order of starts, to find the oldest
+  };
+  bool Playing(const Voice& voice) const;
+  int VoiceFor(int sound) const;
+  void MixMusic(std::span<int16_t> out, int volume);
+
+  std::vector<std::vector<int16_t>> sounds_;
+  Voice voices_[kVoices];
+  uint64_t starts_ = 0;
+  Mp3Decoder* music_ = nullptr;
+  SDL_AudioStream* musicStream_ = nullptr;  // the decoder's samples in the output format
+  bool musicDecoded_ = false;               // the decoder has given its last sample
+  std::vector<uint8_t> decoded_;
+  std::vector<int16_t> converted_;
+  AudioGains gains_;
+};
+
+}  // namespace zephyrion

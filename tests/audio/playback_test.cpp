@@ -1,0 +1,205 @@
+// The game's sound output: MP3 tracks decoded with their exact length, and the mixer's
+// voices, music and gains, on encoded files made as the Data folder's are.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio_mixer.hpp"
+#include "platform/formats/file_io.hpp"
+#include "platform/mp3_decoder.hpp"
+#include "platform/sdl_audio.hpp"
+#include "tools/assetgen/audio/mp3_encoder.hpp"
+#include "tools/assetgen/audio/wav_writer.hpp"
+
+namespace zephyrion {
+namespace {
+
+constexpr size_t kTrackFrames = 22050;  // half a second at 44.1 kHz
+
+class Playback : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                     ("zephyrion-playback-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*dir_);
+    assetgen::StereoBuffer tone(kTrackFrames);
+    for (size_t i = 0; i < tone.Frames(); ++i) {
+      tone.left[i] = 0.3f * std::sin(0.06f * static_cast<float>(i));
+      tone.right[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
+    }
+    WriteFileBytes(Track(), assetgen::EncodeMp3(tone));
+  }
+  static void TearDownTestSuite() {
+    std::filesystem::remove_all(*dir_);
+    delete dir_;
+  }
+  static std::filesystem::path Track() { return *dir_ / "track.mp3"; }
+  static std::filesystem::path Dir() { return *dir_; }
+
+  // A mono sound whose samples are the given 16-bit levels.
+  static std::vector<uint8_t> Sound(const std::vector<int>& levels) {
+    std::vector<float> samples;
+    for (int level : levels)
+      samples.push_back(static_cast<float>(level) / 32767.0f);
+    return assetgen::EncodeMonoWav(samples, AudioMixer::kRate);
+  }
+  static std::vector<int16_t> Mixed(AudioMixer& mixer, size_t frames) {
+    std::vector<int16_t> out(frames * AudioMixer::kChannels);
+    mixer.Mix(out);
+    return out;
+  }
+  static std::vector<int16_t> Decoded(Mp3Decoder& decoder, size_t frames) {
+    std::vector<int16_t> out(frames * AudioMixer::kChannels);
+    std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(out.data()), out.size() * 2);
+    while (!bytes.empty()) {
+      const size_t got = decoder.Read(bytes);
+      if (got == 0) break;
+      bytes = bytes.subspan(got);
+    }
+    return out;
+  }
+
+ private:
+  static inline std::filesystem::path* dir_ = nullptr;
+};
+
+TEST_F(Playback, ATrackPlaysForItsEncodedLengthFromWhereverItIsSought) {
+  Mp3Decoder decoder(Track());
+  EXPECT_EQ(decoder.LengthMs(), 500);
+  EXPECT_EQ(decoder.SampleRate(), 44100);
+  EXPECT_EQ(decoder.Channels(), 2);
+  const auto framesLeft = [&] {
+    std::vector<uint8_t> buffer(4096);
+    size_t bytes = 0;
+    for (size_t got; (got = decoder.Read(buffer)) > 0;)
+      bytes += got;
+    return bytes / 4;
+  };
+  EXPECT_EQ(framesLeft(), kTrackFrames) << "the encoder's delay and padding are not played";
+  decoder.SeekMs(250);
+  EXPECT_EQ(framesLeft(), kTrackFrames / 2);
+  decoder.SeekMs(0);
+  EXPECT_EQ(framesLeft(), kTrackFrames);
+}
+
+TEST_F(Playback, WhatIsNoTrackIsRefused) {
+  WriteFileBytes(Dir() / "empty.mp3", std::vector<uint8_t>{});
+  WriteFileBytes(Dir() / "short.mp3", std::vector<uint8_t>{1, 2, 3, 4});
+  const std::string text = "This is not an MP3 file at all.\n";
+  WriteFileBytes(Dir() / "text.mp3", std::vector<uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(::mkfifo((Dir() / "fifo.mp3").c_str(), 0600), 0);
+  std::filesystem::create_directories(Dir() / "folder.mp3");
+  for (const char* name :
+       {"empty.mp3", "short.mp3", "text.mp3", "fifo.mp3", "folder.mp3", "missing.mp3"}) {
+    EXPECT_THROW(Mp3Decoder{Dir() / name}, std::runtime_error) << name;
+  }
+}
+
+TEST_F(Playback, SoundsOverlapWithAtMostThreeOfOneSound) {
+  AudioMixer mixer;
+  mixer.Prepare(0, "Loud", Sound(std::vector<int>(100, 1000)));
+  mixer.Prepare(1, "Soft", Sound(std::vector<int>(100, 10)));
+  mixer.Play(0);
+  mixer.Play(1);
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<int16_t>{1010, 1010}));
+  for (int i = 0; i < 4; ++i)
+    mixer.Play(0);
+  EXPECT_EQ(Mixed(mixer, 1)[0], 3010) << "the fourth start took a voice of the three";
+  mixer.Play(7);  // no such sound
+  EXPECT_EQ(Mixed(mixer, 1)[0], 3010);
+  Mixed(mixer, 100);
+  EXPECT_EQ(Mixed(mixer, 1)[0], 0) << "every sound has ended";
+}
+
+TEST_F(Playback, AFourthStartOfASoundTakesTheOldestOfItsVoices) {
+  std::vector<int> ramp;
+  for (int i = 1; i <= 200; ++i)
+    ramp.push_back(i * 10);
+  AudioMixer mixer;
+  mixer.Prepare(0, "Ramp", Sound(ramp));
+  mixer.Play(0);
+  Mixed(mixer, 100);  // the first voice is 100 samples in
+  mixer.Play(0);
+  mixer.Play(0);
+  mixer.Play(0);
+  EXPECT_EQ(Mixed(mixer, 1)[0], 3 * 10) << "all three from their beginning";
+}
+
+TEST_F(Playback, TheMusicPlaysTheTracksSamplesAtItsGain) {
+  Mp3Decoder reference(Track());
+  const std::vector<int16_t> samples = Decoded(reference, 2000);
+  for (int gain : {100, 50, 0}) {
+    Mp3Decoder decoder(Track());
+    AudioMixer mixer;
+    mixer.SetGains({.music = gain, .effects = 100});
+    mixer.SetMusic(&decoder);
+    const std::vector<int16_t> out = Mixed(mixer, 2000);
+    for (size_t i = 0; i < out.size(); ++i) {
+      ASSERT_EQ(out[i], samples[i] * (gain * SDL_MIX_MAXVOLUME / 100) / SDL_MIX_MAXVOLUME)
+          << "gain " << gain << ", sample " << i;
+    }
+  }
+}
+
+TEST_F(Playback, EffectsHaveTheirOwnGainAndMutingKeepsEverythingInStep) {
+  Mp3Decoder reference(Track());
+  const std::vector<int16_t> samples = Decoded(reference, 2000);
+  Mp3Decoder decoder(Track());
+  AudioMixer mixer;
+  mixer.Prepare(0, "Loud", Sound(std::vector<int>(3000, 1000)));
+  mixer.SetMusic(&decoder);
+  mixer.SetGains({.music = 0, .effects = 50});
+  mixer.Play(0);
+  EXPECT_EQ(Mixed(mixer, 500)[0], 500);
+  mixer.SetGains({.music = 100, .effects = 100, .muted = true});
+  EXPECT_EQ(Mixed(mixer, 500), std::vector<int16_t>(1000, 0));
+  // Unmuted, music and sound go on where they would have been.
+  mixer.SetGains({.music = 100, .effects = 100});
+  const std::vector<int16_t> out = Mixed(mixer, 1000);
+  for (size_t i = 0; i < out.size(); ++i)
+    ASSERT_EQ(out[i], std::clamp(samples[2000 + i] + 1000, -32768, 32767)) << i;
+  mixer.SetMusic(nullptr);
+  EXPECT_EQ(Mixed(mixer, 1000), std::vector<int16_t>(2000, 1000)) << "the sound alone";
+}
+
+// The window's audio device: silent where there is none, playing on SDL's dummy driver.
+TEST_F(Playback, WithoutASoundDeviceEverythingIsSilentAndTracksKeepTheirLength) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlAudio audio;
+  EXPECT_FALSE(audio.Initialized());
+  audio.Prepare(0, "Loud", Sound({1000}));
+  audio.Play(0);
+  const std::unique_ptr<MusicStream> music = audio.OpenMusic(Track());
+  EXPECT_EQ(music->LengthMs(), 500);
+  music->Start(0);
+  music->Halt();
+  EXPECT_THROW(audio.OpenMusic(Dir() / "missing.mp3"), std::runtime_error);
+}
+
+TEST_F(Playback, OnADeviceTheLastTrackStartedPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio;
+  ASSERT_TRUE(audio.Initialized());
+  audio.Prepare(0, "Loud", Sound(std::vector<int>(100, 1000)));
+  const std::unique_ptr<MusicStream> first = audio.OpenMusic(Track());
+  const std::unique_ptr<MusicStream> second = audio.OpenMusic(Track());
+  first->Start(0);
+  second->Start(250);
+  audio.Play(0);
+  audio.SetGains({.music = 50, .effects = 50, .muted = true});
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  first->Halt();  // not the one playing: changes nothing
+  second->Halt();
+}
+
+}  // namespace
+}  // namespace zephyrion
