@@ -132,7 +132,7 @@ void TSprite::ClearSprites() {
 }
 
 int TSprite::CheckHits() {
-  if (engine_ == nullptr || dead_ || !Collidable) return 0;
+  if (engine_ == nullptr || dead_ || !Collidable || !handlesCollisions_) return 0;
   TSpriteEngine::WalkGuard walking(engine_);
   int hits = 0;
   bool done = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -49,6 +50,8 @@ class TSprite {
   // Collision query: calls OnCollide for every collidable sprite of the tree whose
   // rectangle overlaps this one's, walking the tree from the root in creation order. A
   // sprite that is not Collidable hides itself and its whole subtree. Returns the hits.
+  // A sprite whose class has no OnCollide of its own would learn nothing from the walk
+  // (the enemy bullets): it returns 0 at once.
   int CheckHits();
   // Marks the sprite Dead; it keeps its place, keeps moving and can still be hit until
   // the next SweepDead frees it.
@@ -103,6 +106,7 @@ class TSprite {
   void InsertIntoDrawList(TSprite* child);
   void RemoveFromDrawList(TSprite* child);
 
+  bool handlesCollisions_ = true;  // Spawn clears it for a class without its own OnCollide
   TSprite* parent_;
   TSpriteEngine* engine_;
   std::vector<std::unique_ptr<TSprite>> children_;  // creation order
@@ -113,12 +117,18 @@ class TSprite {
   std::shared_ptr<TSprite*> lifeSlot_;  // what SpriteRefs read; emptied when freed
 };
 
+// Whether class T has an OnCollide of its own.
+template <class T>
+constexpr bool kHandlesCollisions =
+    !std::is_same_v<decltype(&T::OnCollide), void (TSprite::*)(TSprite&, bool&)>;
+
 // Creates a sprite of class T under parent and returns it. The constructor runs before
 // the sprite joins the tree, so one that throws (a missing image) leaves nothing behind.
 template <class T, class... Args>
 T* Spawn(TSprite* parent, Args&&... args) {
   auto sprite = std::make_unique<T>(parent, std::forward<Args>(args)...);
   T* created = sprite.get();
+  created->handlesCollisions_ = kHandlesCollisions<T>;
   parent->Adopt(std::move(sprite));
   return created;
 }

@@ -166,6 +166,26 @@ TEST_F(SpriteEngineTest, AKilledSpriteIsStillHitUntilItIsFreed) {
   EXPECT_EQ(a->CheckHits(), 0);
 }
 
+// A class without an OnCollide of its own (a bullet) has nothing to call, so its walk is
+// skipped; one that inherits an OnCollide walks as its base does.
+TEST_F(SpriteEngineTest, OnlyASpriteWithAnOnCollideWalksTheTree) {
+  struct Bullet : TImageSprite {
+    explicit Bullet(TSprite* parent) : TImageSprite(parent) {
+      Width = 10;
+      Height = 10;
+    }
+  };
+  struct Heir : Probe {
+    using Probe::Probe;
+  };
+  Make("target");
+  Bullet* bullet = Spawn<Bullet>(&engine);
+  Heir* heir = Spawn<Heir>(&engine, "heir", &log);
+  EXPECT_EQ(bullet->CheckHits(), 0);
+  EXPECT_EQ(heir->CheckHits(), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"heir hits target", "heir hits Bullet"}));
+}
+
 TEST_F(SpriteEngineTest, MoveAllMovesParentsFirstAndNewRootSpritesNextTick) {
   Probe* parent = Make("parent");
   parent->onMove = [&, made = false](int32_t) mutable {
@@ -251,6 +271,7 @@ TEST_F(SpriteEngineTest, AnExSpriteCoversTheSurfaceButHitsByItsOwnRectangle) {
       Width = 10;
       Height = 10;
     }
+    void OnCollide(TSprite&, bool&) override {}
   };
   Ex* ex = Spawn<Ex>(&engine);
   EXPECT_EQ(ex->SpriteRect(), (Rect{0, 0, 392, 478}));

@@ -33,12 +33,13 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Tick(benchmark::State& state, SceneKind kind, Look look) {
-  Scene scene = BuildScene(kind, DataDir(), look);
+void Tick(benchmark::State& state, const SceneSpec& spec, Look look) {
+  Scene scene = BuildScene(spec, DataDir(), look);
   TForm1& form = scene.sim->Form();
   HeadlessHost& host = scene.sim->Host();
   int64_t sprites = 0;
   for (auto _ : state) {
+    scene.refill();
     const int32_t lag = Simulation::DefaultLag(scene.sim->Slots() + 1);
     host.SetInput(scene.held);
     const Clock::time_point start = Clock::now();
@@ -52,8 +53,8 @@ void Tick(benchmark::State& state, SceneKind kind, Look look) {
   state.counters["sprites"] = static_cast<double>(sprites) / state.iterations();
 }
 
-void Frame(benchmark::State& state, SceneKind kind, Look look) {
-  Scene scene = BuildScene(kind, DataDir(), look);
+void Frame(benchmark::State& state, const SceneSpec& spec, Look look) {
+  Scene scene = BuildScene(spec, DataDir(), look);
   TSpriteEngine& engine = scene.sim->Form().DXSpriteEngine;
   engine.Movable = false;  // MoveAll then stops at the root: the frame only draws
   for (auto _ : state) {
@@ -66,14 +67,14 @@ void Frame(benchmark::State& state, SceneKind kind, Look look) {
 }
 
 void Register() {
-  for (const auto& [kind, name] : SceneNames()) {
+  for (const SceneSpec& spec : Scenes()) {
     for (const Look look : {Look::Classic, Look::Enhanced}) {
       const std::string suffix = look == Look::Enhanced ? "/enhanced" : "";
-      benchmark::RegisterBenchmark(("tick/" + name + suffix).c_str(), Tick, kind, look)
+      benchmark::RegisterBenchmark(("tick/" + spec.name + suffix).c_str(), Tick, spec, look)
           ->Iterations(kTicksMeasured)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("frame/" + name + suffix).c_str(), Frame, kind, look)
+      benchmark::RegisterBenchmark(("frame/" + spec.name + suffix).c_str(), Frame, spec, look)
           ->Iterations(kTicksMeasured)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);

@@ -5,14 +5,15 @@
 #include <stdexcept>
 
 #include "app/main_form.hpp"
+#include "bosses/boss_shot.hpp"
 #include "final/final.hpp"
 #include "final/last1tr.hpp"
 #include "final/last_center.hpp"
 #include "final/wind.hpp"
 #include "platform/sprite.hpp"
 #include "stages/boss_triggers.hpp"
-#include "tools/bench/stress_block.hpp"
 #include "world/player.hpp"
+#include "world/player_shot.hpp"
 
 namespace zephyrion::bench {
 namespace {
@@ -153,39 +154,85 @@ Scene Shield(Player& p) {
   return p.Finish();
 }
 
-// Thousands of small sprites in a running game, all circling and colliding.
-Scene Stress(Player& p) {
-  p.Start(0);
-  p.Ship()->Movable = false;
-  std::mt19937 random(1);
-  std::uniform_real_distribution<double> x(0, 392 - 16), y(0, 478 - 24), angle(0, 6.283);
-  for (int i = 0; i < kStressSprites; ++i) {
-    auto* block = Spawn<TStressBlock>(&p.Engine());
-    const double bx = x(random);
-    const double by = y(random);
-    block->PlaceAt(bx, by, angle(random));
+constexpr double kShipX = 180, kShipY = 440;
+constexpr double kFieldBottom = 400;  // the ship stays clear of the enemy shots
+constexpr float kDrift = 0.05f;       // speed factor: under a pixel a tick
+
+// Tops the bullet-hell screen up again: the ship's shots that flew off the top come back.
+void RefillBulletHell(Simulation& sim, int enemyShots, std::mt19937& random) {
+  TSpriteEngine& root = sim.Form().DXSpriteEngine;
+  int enemy = 0, player = 0;
+  for (int i = 0; i < root.Count(); ++i) {
+    const TSprite* s = root.Child(i);
+    if (s->Dead()) continue;
+    enemy += dynamic_cast<const TBossShot*>(s) != nullptr;
+    player += dynamic_cast<const TPlayerShot*>(s) != nullptr && s->Collidable;
   }
-  p.Play(kSettleTicks);
-  return p.Finish();
+  std::uniform_real_distribution<double> x(0, 392 - 12), y(0, kFieldBottom - 12);
+  std::uniform_real_distribution<float> drift(-kDrift, kDrift);
+  for (; enemy < enemyShots; ++enemy) {
+    auto* shot = Spawn<TBossShot>(&root);
+    shot->SetZ(0);  // of the heavy kind, which the ship's shots fly through
+    shot->X = x(random);
+    shot->Y = y(random);
+    shot->VX = drift(random);
+    shot->VY = drift(random);
+  }
+  // The ship's shots start anywhere along the bottom, as a ship weaving and firing leaves
+  // them, from where the gun point is put.
+  GameState& s = sim.Form().State;
+  std::uniform_real_distribution<double> gunX(0, 392 - 16), gunY(kFieldBottom, 478 - 24);
+  for (; player < kPlayerShots; ++player) {
+    s.PlayerGunX = gunX(random);
+    s.PlayerGunY = gunY(random);
+    Spawn<TPlayerShot>(&root);
+  }
+}
+
+// A bullet-hell screen: the ship at the bottom, clear of a field of slowly drifting
+// enemy shots, and its shots flying up through them; every one runs its CheckHits each
+// tick.
+Scene BulletHell(Player& p, int enemyShots) {
+  p.Start(0);
+  p.State().Stage = -1;  // no stage script and no boss: only the shots
+  for (int i = 0; i < kSetUpLimit && !p.Ship()->Collidable; ++i)
+    p.Tick();
+  if (!p.Ship()->Collidable) throw std::runtime_error("the ship's fade-in never ended");
+  p.Ship()->X = kShipX;
+  p.Ship()->Y = kShipY;
+  Scene scene = p.Finish();
+  scene.refill = [sim = scene.sim.get(), enemyShots, random = std::mt19937(1)]() mutable {
+    RefillBulletHell(*sim, enemyShots, random);
+  };
+  for (int i = 0; i < kSettleTicks; ++i) {
+    scene.refill();
+    scene.sim->Step({});
+    scene.sim->Host().TakeEvents();
+  }
+  scene.refill();
+  return scene;
 }
 
 }  // namespace
 
-const std::vector<std::pair<SceneKind, std::string>>& SceneNames() {
-  static const std::vector<std::pair<SceneKind, std::string>> names = {
+const std::vector<SceneSpec>& Scenes() {
+  static const std::vector<SceneSpec> scenes = {
       {SceneKind::Title, "title"},
       {SceneKind::BusyStage, "stage6_busy"},
       {SceneKind::FortressVolleys, "boss5a_volleys"},
       {SceneKind::LastCore, "final_last_core"},
       {SceneKind::Shield, "final_shield"},
-      {SceneKind::Stress, "stress_2000"},
+      {SceneKind::BulletHell, "bullets_500", 500},
+      {SceneKind::BulletHell, "bullets_1000", 1000},
+      {SceneKind::BulletHell, "bullets_2000", 2000},
+      {SceneKind::BulletHell, "bullets_3000", kMostEnemyShots},
   };
-  return names;
+  return scenes;
 }
 
-Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir, Look look) {
+Scene BuildScene(const SceneSpec& spec, const std::filesystem::path& dataDir, Look look) {
   Player player(dataDir, look);
-  switch (kind) {
+  switch (spec.kind) {
     case SceneKind::Title:
       return Title(player);
     case SceneKind::BusyStage:
@@ -196,8 +243,8 @@ Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir, Look look
       return LastCore(player);
     case SceneKind::Shield:
       return Shield(player);
-    case SceneKind::Stress:
-      return Stress(player);
+    case SceneKind::BulletHell:
+      return BulletHell(player, spec.enemyShots);
   }
   throw std::logic_error("unknown scene");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,21 +15,33 @@
 
 namespace zephyrion::bench {
 
-enum class SceneKind { Title, BusyStage, FortressVolleys, LastCore, Shield, Stress };
+enum class SceneKind { Title, BusyStage, FortressVolleys, LastCore, Shield, BulletHell };
+
+struct SceneSpec {
+  SceneKind kind;
+  std::string name;
+  int enemyShots = 0;  // the bullet-hell scenes' size
+};
 
 struct Scene {
   std::unique_ptr<Simulation> sim;
   InputStates held;  // what the player holds while the scene is measured
+  // Run before each measured tick, outside the time: brings back what the tick took away
+  // (the bullet-hell scenes keep their number of shots).
+  std::function<void()> refill = [] {};
 };
 
-// Every scene with its benchmark name, in the order the report lists them.
-const std::vector<std::pair<SceneKind, std::string>>& SceneNames();
+// Every scene, in the order the report lists them.
+const std::vector<SceneSpec>& Scenes();
 
 // Plays a game into the scene, in the classic or the enhanced look; throws
 // std::runtime_error when it cannot be reached.
-Scene BuildScene(SceneKind kind, const std::filesystem::path& dataDir, Look look = Look::Classic);
+Scene BuildScene(const SceneSpec& spec, const std::filesystem::path& dataDir,
+                 Look look = Look::Classic);
 
-// How many sprites of the stress scene collide with each other.
-constexpr int kStressSprites = 2000;
+// The bullet-hell scenes: the ship, this many of its shots, and enemy shots from 500 to
+// 3,000.
+constexpr int kPlayerShots = 40;
+constexpr int kMostEnemyShots = 3000;
 
 }  // namespace zephyrion::bench
