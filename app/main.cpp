@@ -1,5 +1,7 @@
 // The program entry: reads the command line, opens the window, creates the form and runs
 // the message loop until the form closes (or plays a replay back).
+#include <malloc.h>
+
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -54,6 +56,12 @@ int Report(const std::string& recordingFailure) {
 }
 
 int Run(const CommandLine& line) {
+#ifdef __GLIBC__
+  // Large blocks (a picture being decoded, a file being read) are mapped on their own and
+  // go back to the system when freed; glibc would otherwise raise this bound after the
+  // first such block and keep every later one in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::optional<Replay> replay;
   if (!line.replay.empty()) replay = ReadReplay(line.replay);
   const uint32_t seed =

@@ -18,9 +18,28 @@ int Volume(int percent) {
   return std::clamp(percent, 0, 100) * SDL_MIX_MAXVOLUME / 100;
 }
 
-std::vector<int16_t> Converted(const SDL_AudioSpec& from, const uint8_t* samples, uint32_t bytes) {
+// Adds frames of mono or stereo samples to the stereo mix at a volume, clipping as SDL's
+// own mixer does.
+void MixInto(int16_t* out, const int16_t* in, size_t frames, int channels, int volume) {
+  if (volume == 0) return;
+  for (size_t f = 0; f < frames; ++f, in += channels) {
+    for (int c = 0; c < AudioMixer::kChannels; ++c, ++out) {
+      const int sample = *out + in[channels == 1 ? 0 : c] * volume / SDL_MIX_MAXVOLUME;
+      *out = static_cast<int16_t>(std::clamp(sample, -32768, 32767));
+    }
+  }
+}
+
+// The samples at the output's rate, in 16 bits, as mono or stereo as they came (more
+// channels are mixed down to two).
+std::vector<int16_t> Converted(const SDL_AudioSpec& from, const uint8_t* samples, uint32_t bytes,
+                               Uint8 channels) {
+  if (from.format == kFormat && from.freq == AudioMixer::kRate && from.channels == channels) {
+    const auto* first = reinterpret_cast<const int16_t*>(samples);
+    return {first, first + bytes / sizeof(int16_t)};
+  }
   SDL_AudioStream* stream = SDL_NewAudioStream(from.format, from.channels, from.freq, kFormat,
-                                               AudioMixer::kChannels, AudioMixer::kRate);
+                                               channels, AudioMixer::kRate);
   std::vector<int16_t> converted;
   if (stream == nullptr) return converted;
   if (SDL_AudioStreamPut(stream, samples, static_cast<int>(bytes)) == 0 &&
@@ -50,17 +69,18 @@ void AudioMixer::Prepare(int index, const std::string& name, std::span<const uin
   if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &samples, &bytes) == nullptr) {
     throw std::runtime_error("cannot decode sound " + name + ": " + SDL_GetError());
   }
-  std::vector<int16_t> converted = Converted(spec, samples, bytes);
+  const Uint8 channels = spec.channels == 1 ? 1 : 2;
+  Sound sound{Converted(spec, samples, bytes, channels), channels};
   SDL_FreeWAV(samples);
-  if (converted.empty() && bytes > 0) {
+  if (sound.samples.empty() && bytes > 0) {
     throw std::runtime_error("cannot convert sound " + name + ": " + SDL_GetError());
   }
   if (static_cast<int>(sounds_.size()) <= index) sounds_.resize(index + 1);
-  sounds_[index] = std::move(converted);
+  sounds_[index] = std::move(sound);
 }
 
 bool AudioMixer::Playing(const Voice& voice) const {
-  return voice.sound >= 0 && voice.position < sounds_[voice.sound].size();
+  return voice.sound >= 0 && voice.position < sounds_[voice.sound].samples.size();
 }
 
 int AudioMixer::VoiceFor(int sound) const {
@@ -81,7 +101,8 @@ int AudioMixer::VoiceFor(int sound) const {
 }
 
 void AudioMixer::Play(int index) {
-  if (index < 0 || index >= static_cast<int>(sounds_.size()) || sounds_[index].empty()) return;
+  if (index < 0 || index >= static_cast<int>(sounds_.size()) || sounds_[index].samples.empty())
+    return;
   voices_[VoiceFor(index)] = {index, 0, ++starts_};
 }
 
@@ -103,15 +124,14 @@ void AudioMixer::Mix(std::span<int16_t> out) {
   const int music = gains_.muted ? 0 : Volume(gains_.music);
   for (size_t at = 0; at < out.size(); at += kMixSamples) {
     const std::span<int16_t> piece = out.subspan(at, std::min(kMixSamples, out.size() - at));
-    auto* target = reinterpret_cast<uint8_t*>(piece.data());
     if (musicStream_) MixMusic(piece, music);
     for (Voice& voice : voices_) {
       if (!Playing(voice)) continue;
-      const std::vector<int16_t>& sound = sounds_[voice.sound];
-      const size_t count = std::min(piece.size(), sound.size() - voice.position);
-      SDL_MixAudioFormat(target, reinterpret_cast<const uint8_t*>(sound.data() + voice.position),
-                         kFormat, static_cast<uint32_t>(count * sizeof(int16_t)), effects);
-      voice.position += count;
+      const Sound& sound = sounds_[voice.sound];
+      const size_t frames = std::min(piece.size() / kChannels,
+                                     (sound.samples.size() - voice.position) / sound.channels);
+      MixInto(piece.data(), sound.samples.data() + voice.position, frames, sound.channels, effects);
+      voice.position += frames * sound.channels;
     }
   }
 }
@@ -129,9 +149,8 @@ void AudioMixer::MixMusic(std::span<int16_t> out, int volume) {
   }
   const int got = SDL_AudioStreamGet(musicStream_, converted_.data(), wanted);
   if (got > 0) {
-    SDL_MixAudioFormat(reinterpret_cast<uint8_t*>(out.data()),
-                       reinterpret_cast<const uint8_t*>(converted_.data()), kFormat,
-                       static_cast<uint32_t>(got), volume);
+    MixInto(out.data(), converted_.data(), static_cast<size_t>(got) / sizeof(int16_t) / kChannels,
+            kChannels, volume);
   }
 }
 

@@ -35,8 +35,9 @@ class AudioMixer {
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
-  // Converts a WAV file's samples into the output format and keeps them as sound index;
-  // throws std::runtime_error naming the sound when SDL cannot read it.
+  // Keeps a WAV file's samples as sound index, converted to the output's rate and sample
+  // format (a mono sound stays mono); throws std::runtime_error naming the sound when SDL
+  // cannot read it.
   void Prepare(int index, const std::string& name, std::span<const uint8_t> wav);
   // Starts a prepared sound from its beginning; an index without a sound plays nothing.
   void Play(int index);
@@ -50,6 +51,10 @@ class AudioMixer {
   void Mix(std::span<int16_t> out);
 
  private:
+  struct Sound {
+    std::vector<int16_t> samples;
+    int channels = 1;  // 1 or 2, interleaved
+  };
   struct Voice {
     int sound = -1;
     size_t position = 0;     // samples played
@@ -59,7 +64,7 @@ class AudioMixer {
   int VoiceFor(int sound) const;
   void MixMusic(std::span<int16_t> out, int volume);
 
-  std::vector<std::vector<int16_t>> sounds_;
+  std::vector<Sound> sounds_;
   Voice voices_[kVoices];
   uint64_t starts_ = 0;
   Mp3Decoder* music_ = nullptr;

@@ -1,20 +1,16 @@
 // Image lists: each item a picture cut into patterns, looked up by index or by name.
 //
-// Loading checks every picture but decodes none: a thread of idle priority decodes them
-// shortly after the load, and a picture drawn before the thread got to it is decoded on
-// the spot, so that the first frame waits only for the pictures it shows.
+// Loading checks every picture but decodes none: a picture is decoded when it is first
+// drawn, and its compressed bytes then go. The first frame waits only for the pictures
+// it shows, and a game holds in memory only the pictures it has shown.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/formats/asset_files.hpp"
@@ -48,15 +44,11 @@ class TPictureCollectionItem {
   // The pixels of one pattern; empty for a pattern outside 0..PatternCount-1.
   std::optional<PixelView> PatternPixels(int32_t pattern) const;
 
-  // Decodes the picture unless that is done; the decoder thread and a draw may both be
-  // at it, and the first to finish keeps its picture.
-  void Decode() const;
-
  private:
   bool PatternRect(int32_t pattern, Rect& source) const;
-  // The decoded picture; throws std::runtime_error naming the list's file and the item
-  // when it cannot be decoded.
-  const Picture& Decoded() const;
+  // The picture, decoded on the first call; throws std::runtime_error naming the list's
+  // file and the item, then and on every later call, when it cannot be decoded.
+  const Picture& Decode() const;
 
   std::string place_;  // "Images2.dxg item 3 ('Enemy03')", for messages
   std::string name_;
@@ -64,20 +56,14 @@ class TPictureCollectionItem {
   int32_t itemWidth_, itemHeight_, patternCount_, pictureWidth_;
   bool transparent_;
   Rgb transparentColor_;
-  const std::vector<uint8_t> png_;  // never changes, so decoders read it without a lock
-  struct Decoding {
-    std::unique_ptr<Picture> picture;
-    std::exception_ptr failure;
-  };
-  // Owned; set once, by the first decode to finish. No lock: a draw must never wait for
-  // a decoder thread that other programs keep from the processor.
-  mutable std::atomic<Decoding*> decoded_ = nullptr;
+  mutable std::vector<uint8_t> png_;  // until the picture is decoded
+  mutable std::unique_ptr<Picture> picture_;
+  mutable std::exception_ptr failure_;
 };
 
 class TDXImageList {
  public:
   explicit TDXImageList(std::string name) : name_(std::move(name)) {}
-  ~TDXImageList();
   TDXImageList(const TDXImageList&) = delete;
   TDXImageList& operator=(const TDXImageList&) = delete;
 
@@ -94,15 +80,8 @@ class TDXImageList {
   const TPictureCollectionItem& ImageNamed(std::string_view name) const;
 
  private:
-  void StopDecoder();
-  void DecodeAll();
-
   std::string name_;
   std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
-  std::thread decoder_;
-  std::mutex stopLock_;
-  std::condition_variable stop_;
-  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace zephyrion

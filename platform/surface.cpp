@@ -33,9 +33,10 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   formats::ReadPngSize(png);  // a picture too large to decode is refused from its header
   const auto size = static_cast<int>(png.size());
   int width = 0, height = 0, channels = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
-      stbi_load_from_memory(png.data(), size, &width, &height, &channels, 4), stbi_image_free);
-  if (!rgba) {
+  // Decoded as R, G, B, A bytes, then turned in place into 0xAARRGGBB pixels.
+  pixels_.reset(reinterpret_cast<uint32_t*>(
+      stbi_load_from_memory(png.data(), size, &width, &height, &channels, 4)));
+  if (!pixels_) {
     throw std::runtime_error(std::string("cannot decode PNG picture: ") + stbi_failure_reason());
   }
   // The transparent colour becomes see-through alpha, so that every picture is drawn by
@@ -44,14 +45,13 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   // format and copied row by row: both formats hold a pixel as 0xAARRGGBB.
   const uint32_t keyPixel = (uint32_t{key.r} << 16) | (uint32_t{key.g} << 8) | key.b;
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-  pixels_ = std::make_unique_for_overwrite<uint32_t[]>(count);
-  uint32_t* to = pixels_.get();
   uint32_t alphas = 0xFF;
-  for (const stbi_uc *from = rgba.get(), *end = from + count * 4; from != end; from += 4) {
-    const uint32_t rgb = (uint32_t{from[0]} << 16) | (uint32_t{from[1]} << 8) | from[2];
-    const uint32_t argb = transparent && rgb == keyPixel ? 0 : (uint32_t{from[3]} << 24) | rgb;
+  for (uint32_t *pixel = pixels_.get(), *end = pixel + count; pixel != end; ++pixel) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixel);
+    const uint32_t rgb = (uint32_t{bytes[0]} << 16) | (uint32_t{bytes[1]} << 8) | bytes[2];
+    const uint32_t argb = transparent && rgb == keyPixel ? 0 : (uint32_t{bytes[3]} << 24) | rgb;
     alphas &= argb >> 24;
-    *to++ = argb;
+    *pixel = argb;
   }
   const bool opaque = alphas == 0xFF;
   surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -63,6 +63,10 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
 
 Picture::~Picture() {
   SDL_FreeSurface(surface_);
+}
+
+void Picture::FreePixels::operator()(uint32_t* pixels) const {
+  stbi_image_free(pixels);
 }
 
 int32_t Picture::Width() const {

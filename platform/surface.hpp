@@ -43,7 +43,10 @@ class Picture {
   SDL_Surface* Native() const { return surface_; }
 
  private:
-  std::unique_ptr<uint32_t[]> pixels_;  // the surface's, as 0xAARRGGBB
+  struct FreePixels {
+    void operator()(uint32_t* pixels) const;
+  };
+  std::unique_ptr<uint32_t, FreePixels> pixels_;  // the surface's, as 0xAARRGGBB
   SDL_Surface* surface_ = nullptr;
 };
 

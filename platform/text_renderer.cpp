@@ -1,9 +1,12 @@
 #include "platform/text_renderer.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -18,7 +21,9 @@ namespace {
 
 // Windows shows 12-point text at 16 pixels; the screens are laid out for that.
 constexpr int kDpi = 96;
-constexpr size_t kCacheSize = 256;
+// More texts than any frame draws; the score and the fading banner make new ones all the
+// time, and each kept text costs a few kilobytes.
+constexpr size_t kCacheSize = 32;
 
 struct FontChoice {
   std::string family, file;
@@ -93,6 +98,40 @@ FontChoice FindJapaneseFont() {
 
 uint32_t Pack(Rgb c) {
   return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
+// FreeType reads the font file instead of mapping it: only the tables it keeps and the
+// glyphs it renders come into memory, not the pages around every glyph it looks at.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: 0 is success
+  const ssize_t got = ::pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+  return got < 0 ? 0 : static_cast<unsigned long>(got);
+}
+
+void CloseFont(FT_Stream stream) {
+  ::close(stream->descriptor.value);
+  delete stream;
+}
+
+// The face of the font file at that size; FreeType owns the file from here on.
+FT_Face OpenFace(FT_Library library, const std::string& file, int index) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    if (fd >= 0) ::close(fd);
+    return nullptr;
+  }
+  auto* stream = new FT_StreamRec{};
+  stream->size = static_cast<unsigned long>(info.st_size);
+  stream->descriptor.value = fd;
+  stream->read = ReadFont;
+  stream->close = CloseFont;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = stream;
+  FT_Face face = nullptr;
+  return FT_Open_Face(library, &args, index, &face) == 0 ? face : nullptr;
 }
 
 int32_t CeilPixels(FT_Pos value) {
@@ -230,7 +269,10 @@ TextRenderer::TextRenderer(FontLookup lookup) {
     LookUpFont();
     Ready();
   } else {
-    lookup_ = std::thread([this] { LookUpFont(); });
+    lookup_ = std::thread([this] {
+      LookUpFont();
+      FcFini();
+    });
   }
   if (FT_Init_FreeType(&library_) != 0) {
     Ready();
@@ -267,10 +309,8 @@ FT_Face TextRenderer::FontOfSize(int pointSize) {
   auto found = fonts_.find(pointSize);
   if (found != fonts_.end()) return found->second;
   Ready();
-  FT_Face font = nullptr;
-  if (FT_New_Face(library_, file_.c_str(), faceIndex_, &font) != 0) {
-    throw std::runtime_error("cannot open font " + file_);
-  }
+  FT_Face font = OpenFace(library_, file_, faceIndex_);
+  if (font == nullptr) throw std::runtime_error("cannot open font " + file_);
   if (FT_Set_Char_Size(font, 0, FT_F26Dot6{pointSize} * 64, kDpi, kDpi) != 0) {
     FT_Done_Face(font);
     throw std::runtime_error("cannot size font " + file_);

@@ -120,6 +120,40 @@ TEST_F(Playback, SoundsOverlapWithAtMostThreeOfOneSound) {
   EXPECT_EQ(Mixed(mixer, 1)[0], 0) << "every sound has ended";
 }
 
+// A sound in another rate and layout (8-bit stereo at 22.05 kHz) plays at its own pitch
+// and keeps its two channels apart.
+TEST_F(Playback, ASoundOfAnotherRateAndLayoutIsConverted) {
+  constexpr uint32_t kFrames = 2205, kRate = 22050;
+  std::vector<uint8_t> wav;
+  const auto put = [&](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  const auto tag = [&](const char* name) { wav.insert(wav.end(), name, name + 4); };
+  tag("RIFF");
+  put(36 + kFrames * 2, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(2, 2);  // stereo
+  put(kRate, 4);
+  put(kRate * 2, 4);
+  put(2, 2);
+  put(8, 2);
+  tag("data");
+  put(kFrames * 2, 4);
+  for (uint32_t f = 0; f < kFrames; ++f)
+    wav.insert(wav.end(), {192, 64});  // unsigned: left +64, right -64
+  AudioMixer mixer;
+  mixer.Prepare(0, "Stereo", wav);
+  mixer.Play(0);
+  const std::vector<int16_t> out = Mixed(mixer, 2 * kFrames + 100);
+  EXPECT_NEAR(out[2 * kFrames], 16384, 256) << "left, halfway through";
+  EXPECT_NEAR(out[2 * kFrames + 1], -16384, 256) << "right, halfway through";
+  EXPECT_EQ(out[2 * (2 * kFrames + 50)], 0) << "over after twice its frames";
+}
+
 TEST_F(Playback, AFourthStartOfASoundTakesTheOldestOfItsVoices) {
   std::vector<int> ramp;
   for (int i = 1; i <= 200; ++i)
