@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/mp3_decoder.hpp"
@@ -18,15 +20,18 @@ int Volume(int percent) {
   return std::clamp(percent, 0, 100) * SDL_MIX_MAXVOLUME / 100;
 }
 
-// Adds frames of mono or stereo samples to the stereo mix at a volume, clipping as SDL's
-// own mixer does.
-void MixInto(int16_t* out, const int16_t* in, size_t frames, int channels, int volume) {
+// The loudest the output goes: just under full scale, above the music's own peaks
+// (about -1 dBFS), so that the limiter only ever acts on effects over loud music.
+constexpr int32_t kCeiling = 32000;
+// How fast the limiter's gain comes back to 1 after a peak: about 50 ms to recover 63 %.
+const float kRelease = 1.0f - std::exp(-1.0f / (0.05f * AudioMixer::kRate));
+
+// Adds frames of mono or stereo samples to the stereo mix at a volume.
+void MixInto(int32_t* out, const int16_t* in, size_t frames, int channels, int volume) {
   if (volume == 0) return;
   for (size_t f = 0; f < frames; ++f, in += channels) {
-    for (int c = 0; c < AudioMixer::kChannels; ++c, ++out) {
-      const int sample = *out + in[channels == 1 ? 0 : c] * volume / SDL_MIX_MAXVOLUME;
-      *out = static_cast<int16_t>(std::clamp(sample, -32768, 32767));
-    }
+    for (int c = 0; c < AudioMixer::kChannels; ++c, ++out)
+      *out += in[channels == 1 ? 0 : c] * volume / SDL_MIX_MAXVOLUME;
   }
 }
 
@@ -55,7 +60,7 @@ std::vector<int16_t> Converted(const SDL_AudioSpec& from, const uint8_t* samples
 
 }  // namespace
 
-AudioMixer::AudioMixer() : decoded_(kDecodeBytes), converted_(kMixSamples) {}
+AudioMixer::AudioMixer() : decoded_(kDecodeBytes), converted_(kMixSamples), bus_(kMixSamples) {}
 
 AudioMixer::~AudioMixer() {
   SDL_FreeAudioStream(musicStream_);
@@ -117,13 +122,13 @@ void AudioMixer::SetMusic(Mp3Decoder* decoder) {
 }
 
 void AudioMixer::Mix(std::span<int16_t> out) {
-  std::fill(out.begin(), out.end(), int16_t{0});
   // Muted, the music and the voices go on unheard, so that they stay where the players'
   // clocks put them.
   const int effects = gains_.muted ? 0 : Volume(gains_.effects);
   const int music = gains_.muted ? 0 : Volume(gains_.music);
   for (size_t at = 0; at < out.size(); at += kMixSamples) {
-    const std::span<int16_t> piece = out.subspan(at, std::min(kMixSamples, out.size() - at));
+    const std::span<int32_t> piece(bus_.data(), std::min(kMixSamples, out.size() - at));
+    std::fill(piece.begin(), piece.end(), 0);
     if (musicStream_) MixMusic(piece, music);
     for (Voice& voice : voices_) {
       if (!Playing(voice)) continue;
@@ -133,11 +138,32 @@ void AudioMixer::Mix(std::span<int16_t> out) {
       MixInto(piece.data(), sound.samples.data() + voice.position, frames, sound.channels, effects);
       voice.position += frames * sound.channels;
     }
+    Limit(piece, out.subspan(at, piece.size()));
   }
 }
 
-void AudioMixer::MixMusic(std::span<int16_t> out, int volume) {
-  const int wanted = static_cast<int>(out.size() * sizeof(int16_t));
+// Music near full scale with a few effects on top would pass 16 bits and clip. A frame
+// that would go past the ceiling turns the gain down at once, just enough, and the gain
+// then comes back smoothly: the sum never clips, and a mix below the ceiling passes
+// through unchanged.
+void AudioMixer::Limit(std::span<const int32_t> mix, std::span<int16_t> out) {
+  for (size_t i = 0; i < mix.size(); i += kChannels) {
+    const int32_t peak = std::max(std::abs(mix[i]), std::abs(mix[i + 1]));
+    if (static_cast<float>(peak) * gain_ > kCeiling) {
+      gain_ = static_cast<float>(kCeiling) / static_cast<float>(peak);
+    } else if (gain_ < 1.0f) {
+      gain_ += (1.0f - gain_) * kRelease;
+      if (gain_ > 0.9999f) gain_ = 1.0f;  // less than half a step of the loudest sample
+    }
+    for (int c = 0; c < kChannels; ++c) {
+      const float sample = static_cast<float>(mix[i + c]) * gain_;
+      out[i + c] = static_cast<int16_t>(std::lround(sample));
+    }
+  }
+}
+
+void AudioMixer::MixMusic(std::span<int32_t> out, int volume) {
+  const int wanted = static_cast<int>(out.size() * sizeof(int16_t));  // the stream's samples
   while (!musicDecoded_ && SDL_AudioStreamAvailable(musicStream_) < wanted) {
     const size_t got = music_->Read(decoded_);
     if (got == 0) {

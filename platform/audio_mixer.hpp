@@ -1,7 +1,8 @@
 // The game's sound, mixed in software into one output (44.1 kHz, signed 16-bit stereo):
 // sound effects on 32 voices over one music track. A sound started while three of its
 // own still play takes the oldest of their voices; with every voice busy the oldest voice
-// of all is taken. Music and effects each have a gain, and everything can be muted.
+// of all is taken. Music and effects each have a gain, and everything can be muted; a
+// limiter keeps their sum from clipping.
 //
 // The window host calls Mix from its audio device's thread and everything else with the
 // device locked; the mixer itself takes no lock.
@@ -62,7 +63,8 @@ class AudioMixer {
   };
   bool Playing(const Voice& voice) const;
   int VoiceFor(int sound) const;
-  void MixMusic(std::span<int16_t> out, int volume);
+  void MixMusic(std::span<int32_t> out, int volume);
+  void Limit(std::span<const int32_t> mix, std::span<int16_t> out);
 
   std::vector<Sound> sounds_;
   Voice voices_[kVoices];
@@ -72,6 +74,8 @@ class AudioMixer {
   bool musicDecoded_ = false;               // the decoder has given its last sample
   std::vector<uint8_t> decoded_;
   std::vector<int16_t> converted_;
+  std::vector<int32_t> bus_;  // a piece of the mix, before the limiter
+  float gain_ = 1.0f;         // the limiter's
   AudioGains gains_;
 };
 

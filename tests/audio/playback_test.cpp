@@ -205,6 +205,21 @@ TEST_F(Playback, EffectsHaveTheirOwnGainAndMutingKeepsEverythingInStep) {
   EXPECT_EQ(Mixed(mixer, 1000), std::vector<int16_t>(2000, 1000)) << "the sound alone";
 }
 
+TEST_F(Playback, ALoudSumIsLimitedBelowFullScaleAndTheGainComesBack) {
+  AudioMixer mixer;
+  mixer.Prepare(0, "Loud", Sound(std::vector<int>(2000, 20000)));
+  mixer.Prepare(1, "Soft", Sound(std::vector<int>(30000, 1000)));
+  for (int i = 0; i < 3; ++i)
+    mixer.Play(0);
+  const std::vector<int16_t> loud = Mixed(mixer, 2000);
+  for (int16_t sample : loud)
+    ASSERT_TRUE(sample > 31000 && sample <= 32000) << sample << ": three at 20000 sum to 60000";
+  mixer.Play(1);
+  EXPECT_LT(Mixed(mixer, 1)[0], 1000) << "right after the peak the gain is still down";
+  Mixed(mixer, AudioMixer::kRate / 2);
+  EXPECT_EQ(Mixed(mixer, 1)[0], 1000) << "half a second later it is back";
+}
+
 // The window's audio device: silent where there is none, playing on SDL's dummy driver.
 TEST_F(Playback, WithoutASoundDeviceEverythingIsSilentAndTracksKeepTheirLength) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
