@@ -61,6 +61,9 @@ int Run(const CommandLine& line) {
   // go back to the system when freed; glibc would otherwise raise this bound after the
   // first such block and keep every later one in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // One heap for every thread: the font lookup's and the audio device's threads allocate
+  // little, and an arena of their own would keep its pages for good (about 0.4 MB).
+  mallopt(M_ARENA_MAX, 1);
 #endif
   std::optional<Replay> replay;
   if (!line.replay.empty()) replay = ReadReplay(line.replay);
