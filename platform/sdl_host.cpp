@@ -1,12 +1,14 @@
 #include "platform/sdl_host.hpp"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/frame_timer.hpp"
@@ -88,6 +90,14 @@ bool ChooseFullScreenMode(int display, SDL_DisplayMode& chosen) {
   return found;
 }
 
+// Whether the user's session bus listens where libdbus looks when no address is given.
+bool SessionBusListens() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || *runtime == '\0') return false;
+  struct stat info {};
+  return ::stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 }  // namespace
 
 int LargestFittingScale(int usableWidth, int usableHeight) {
@@ -102,6 +112,13 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   // method does not parse the locale's thousands of compose sequences at start-up (about
   // 9 ms). A compose file named in XCOMPOSEFILE is still honoured.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // Where no session bus runs (no address given, no socket in the user's runtime folder),
+  // libdbus would start one for SDL's screensaver inhibition and input method: a child
+  // process at every start, and where dbus-launch is installed a daemon left behind. SDL
+  // then keeps the screensaver off through X11 itself.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr && !SessionBusListens()) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  }
   // The font is looked up while SDL opens the display and the window.
   text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
   StartVideo();
