@@ -188,6 +188,14 @@ const Backdrop::Matter& Backdrop::MatterOf(int sky) {
   return *matter;
 }
 
+// Each sky's picture takes 1.6 MB: only the one shown (and the one flowing out) is
+// kept, and a sky that comes back is drawn again, the same as before.
+void Backdrop::Forget() {
+  for (int sky = 0; sky < kSkies; ++sky) {
+    if (sky != sky_ && sky != leaving_) matter_[sky].reset();
+  }
+}
+
 void Backdrop::Show(int sky, bool atOnce) {
   sky = std::clamp(sky, 0, kSkies - 1);
   MatterOf(sky);
@@ -195,6 +203,7 @@ void Backdrop::Show(int sky, bool atOnce) {
     sky_ = sky;
     leaving_ = -1;
     blend_ = 256;
+    Forget();
     return;
   }
   if (sky == sky_) return;
@@ -214,7 +223,10 @@ void Backdrop::Advance(int32_t elapsedMs) {
         std::fmod(leavingDrift_ + kMatterSpeed * SkyPalettes()[leaving_].speed * ms, kMatterRows);
     boundary_ += kFlowSpeed * ms;
     blend_ = static_cast<int32_t>(256 * std::min(1.0, boundary_ / (height_ + kFlowBand)));
-    if (boundary_ >= height_ + kFlowBand) leaving_ = -1;
+    if (boundary_ >= height_ + kFlowBand) {
+      leaving_ = -1;
+      Forget();
+    }
   }
   for (Mote& mote : motes_) {
     mote.y += kLayers[mote.layer].speed * speed * ms;

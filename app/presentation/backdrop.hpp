@@ -39,6 +39,7 @@ class Backdrop {
   };
 
   const Matter& MatterOf(int sky);
+  void Forget();  // the pictures of the skies no longer shown
   void DrawMatter(Canvas canvas) const;
   void DrawMotes(Canvas canvas) const;
   void Scatter(Mote& mote, bool anywhere);
