@@ -1,26 +1,38 @@
 #!/usr/bin/env bash
 # Zephyrion side by side with two shoot-'em-ups that Linux players already run, Debian's
-# noiz2sa (SDL, software) and chromium-bsu (OpenGL), in one run under one Xvfb display:
-# each starts three times (time to its first non-black frame, seen by a small X11 poller
-# built here), then is played for a while with xdotool (CPU seconds per second of play
-# and peak RSS, both from /proc).
+# noiz2sa (SDL, software) and chromium-bsu (OpenGL), in one run under one Xvfb display.
+# Each round measures every game in turn, so that a machine that gets busier or quieter
+# weighs on all of them alike:
+#   - the time from its launch to its first non-black frame (seen by a small X11 poller
+#     built here), once free to use every core and once pinned to one core;
+#   - a game played with xdotool for a while: CPU seconds per second of play, peak
+#     resident memory (VmHWM) and the shared libraries it maps, from /proc.
+# Prints each figure's median over the rounds with its lowest and highest value, and last
+# a line of key=value pairs (the medians, for make bench).
 #
-#   scripts/compare-peers.sh [--game PATH] [--play SECONDS] [--cpu N]
+#   scripts/compare-peers.sh [--game PATH] [--rounds N] [--play SECONDS] [--cpu N]
+#                            [--also 'NAME|COMMAND|START_KEY' ...]
 #
-# scripts/install-deps.sh --peers installs the two peers when they are missing; nothing
-# else installs them. --cpu pins every game to that one core. Sound goes to SDL's dummy
-# driver (chromium-bsu's OpenAL finds no device and stays silent).
+# Zephyrion is measured in its enhanced look and in its classic look (--classic); --also
+# adds another game (an older build, say). --cpu is the core of the pinned start-ups
+# (default 0). scripts/install-deps.sh --peers installs the two peers when they are
+# missing; nothing else installs them. Sound goes to SDL's dummy driver (chromium-bsu's
+# OpenAL finds no device and stays silent).
 set -euo pipefail
 
 game=build/release/bin/zephyrion
-play=25
-cpu=
+rounds=5
+play=20
+cpu=0
+also=()
 while [ $# -gt 0 ]; do
   case "$1" in
+    --also) also+=("$2"); shift 2 ;;
     --game) game=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
     --play) play=$2; shift 2 ;;
     --cpu) cpu=$2; shift 2 ;;
-    *) echo "usage: $0 [--game PATH] [--play SECONDS] [--cpu N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--game PATH] [--rounds N] [--play SECONDS] [--cpu N] [--also 'NAME|COMMAND|KEY']" >&2; exit 2 ;;
   esac
 done
 [ -x "$game" ] || { echo "$0: no game at $game (make build)" >&2; exit 1; }
@@ -89,17 +101,20 @@ xvfb_pid=$!
 for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
-pin=()
-[ -n "$cpu" ] && pin=(taskset -c "$cpu")
-
 # name, command, the key that starts a game from its title screen
 games=(
   "zephyrion|$game|z"
+  "zephyrion-classic|$game --classic|z"
   "noiz2sa|/usr/games/noiz2sa -window|z"
   "chromium-bsu|/usr/games/chromium-bsu --window --vidmode 1|Return"
+  ${also[@]+"${also[@]}"}
 )
 
+# launch [PIN...] -- COMMAND: starts a game in the background.
 launch() {
+  local pin=()
+  while [ "$1" != -- ]; do pin+=("$1"); shift; done
+  shift
   # shellcheck disable=SC2086  # the command carries its options
   "${pin[@]}" $1 >/dev/null 2>&1 &
   game_pid=$!
@@ -114,32 +129,31 @@ stop() {
   game_pid=
 }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-printf '%-14s %14s %14s %22s\n' game "CPU-s per s" "peak RSS MB" "first non-black ms"
-for entry in "${games[@]}"; do
-  IFS='|' read -r name command start_key <<<"$entry"
-  : >"$work/starts"
-  for _ in 1 2 3; do
-    coproc LIGHT { "$work/first-light"; }
-    read -r _ <&"${LIGHT[0]}"
-    begin=${EPOCHREALTIME/./}
-    launch "$command"
-    read -r lit <&"${LIGHT[0]}"
-    wait "$LIGHT_PID" 2>/dev/null || true
-    [ "$lit" -gt 0 ] && echo $(((lit - begin) / 1000)) >>"$work/starts"
-    sleep 0.5
-    stop
-    sleep 1  # the X server tears the last client down before the next start
-  done
-  start_ms=$(median <"$work/starts")
+# Milliseconds from the launch to the first non-black frame (nothing when none came).
+first_light_ms() {
+  coproc LIGHT { "$work/first-light"; }
+  read -r _ <&"${LIGHT[0]}"
+  local begin=${EPOCHREALTIME/./} lit
+  launch "$@"
+  read -r lit <&"${LIGHT[0]}"
+  wait "$LIGHT_PID" 2>/dev/null || true
+  [ "$lit" -gt 0 ] && echo $(((lit - begin) / 1000))
+  sleep 0.5
+  stop
+  sleep 1  # the X server tears the last client down before the next start
+}
 
-  launch "$command"
+# Plays a game for $play seconds; prints CPU-s per s, peak RSS in MB and mapped libraries.
+play_figures() {
+  launch -- "$1"
+  local window
   window=$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
   [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null || true
   sleep 1
-  xdotool key "$start_key"
+  xdotool key "$2"
   sleep 0.5
+  local before from end after to hwm_kb libs
   before=$(cpu_ticks "$game_pid")
   from=${EPOCHREALTIME/./}
   xdotool keydown z
@@ -152,8 +166,45 @@ for entry in "${games[@]}"; do
   after=$(cpu_ticks "$game_pid")
   to=${EPOCHREALTIME/./}
   hwm_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$game_pid/status")
+  libs=$(awk '$6 ~ /\.so(\.[0-9.]+)?$/ { print $6 }' "/proc/$game_pid/maps" | sort -u | wc -l)
   stop
   awk -v c=$((after - before)) -v hz="$(getconf CLK_TCK)" -v us=$((to - from)) -v kb="$hwm_kb" \
-    -v n="$name" -v s="${start_ms:-n/a}" \
-    'BEGIN { printf "%-14s %14.3f %14.1f %22s\n", n, c / hz / (us / 1e6), kb / 1024, s }'
+    -v libs="$libs" 'BEGIN { printf "%.3f %.1f %d\n", c / hz / (us / 1e6), kb / 1024, libs }'
+}
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds" >&2
+  for entry in "${games[@]}"; do
+    IFS='|' read -r name command start_key <<<"$entry"
+    first_light_ms -- "$command" >>"$work/$name.start" || true
+    first_light_ms taskset -c "$cpu" -- "$command" >>"$work/$name.start1" || true
+    play_figures "$command" "$start_key" >>"$work/$name.play"
+  done
 done
+
+# "median (lowest–highest)" of a column of numbers.
+spread() {
+  sort -n | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "n/a"; exit }
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%g (%g–%g)\n", m, v[1], v[NR] }'
+}
+median_of() { spread | cut -d' ' -f1; }
+
+printf '%-17s %20s %20s %20s %20s %10s\n' game "start-up ms" "one core ms" "CPU-s per s" \
+  "peak RSS MB" libraries
+keys=()
+for entry in "${games[@]}"; do
+  name=${entry%%|*}
+  printf '%-17s %20s %20s %20s %20s %10s\n' "$name" "$(spread <"$work/$name.start")" \
+    "$(spread <"$work/$name.start1")" "$(cut -d' ' -f1 "$work/$name.play" | spread)" \
+    "$(cut -d' ' -f2 "$work/$name.play" | spread)" "$(cut -d' ' -f3 "$work/$name.play" | median_of)"
+  key=${name//-/_}
+  keys+=("${key}_start=$(median_of <"$work/$name.start")"
+    "${key}_start1=$(median_of <"$work/$name.start1")"
+    "${key}_cpu=$(cut -d' ' -f1 "$work/$name.play" | median_of)"
+    "${key}_rss=$(cut -d' ' -f2 "$work/$name.play" | median_of)"
+    "${key}_libs=$(cut -d' ' -f3 "$work/$name.play" | median_of)")
+done
+echo "(medians of $rounds rounds, lowest–highest in brackets; $play s of play)"
+echo "${keys[*]}"

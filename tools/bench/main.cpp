@@ -8,8 +8,8 @@
 //   .../enhanced   the same in the enhanced look: its events during the tick; its sky,
 //                  lights, bar and texts' outlines in the frame
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "app/main_form.hpp"
@@ -27,10 +27,13 @@ std::filesystem::path DataDir() {
   return dir ? std::filesystem::path(dir) : DefaultDataDir();
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// The processor time of this thread, in seconds: on a busy machine the wall clock also
+// counts the time slices that other programs take from the core, which cost the game
+// nothing.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void Tick(benchmark::State& state, const SceneSpec& spec, Look look) {
@@ -42,11 +45,11 @@ void Tick(benchmark::State& state, const SceneSpec& spec, Look look) {
     scene.refill();
     const int32_t lag = Simulation::DefaultLag(scene.sim->Slots() + 1);
     host.SetInput(scene.held);
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadSeconds();
     form.DXInput1.Update();
     form.DXSpriteEngine.MoveAll(lag);
     form.DXSpriteEngine.SweepDead();
-    state.SetIterationTime(SecondsSince(start));
+    state.SetIterationTime(ThreadSeconds() - start);
     sprites += form.DXSpriteEngine.SpriteCount();
     host.TakeEvents();
   }
@@ -58,9 +61,9 @@ void Frame(benchmark::State& state, const SceneSpec& spec, Look look) {
   TSpriteEngine& engine = scene.sim->Form().DXSpriteEngine;
   engine.Movable = false;  // MoveAll then stops at the root: the frame only draws
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadSeconds();
     scene.sim->Step({.held = scene.held});
-    state.SetIterationTime(SecondsSince(start));
+    state.SetIterationTime(ThreadSeconds() - start);
     scene.sim->Host().TakeEvents();
   }
   state.counters["sprites"] = engine.SpriteCount();

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs zephyrion-bench, scripts/measure-startup.sh and (unless PEERS=0)
-# scripts/compare-peers.sh, and writes docs/performance.md from their figures followed by
-# tools/bench/performance-notes.md (the record of what was changed and why).
+# Runs zephyrion-bench, the simulator over a whole final battle, scripts/measure-startup.sh
+# and (unless PEERS=0) scripts/compare-peers.sh, and writes docs/performance.md from their
+# figures, with the targets they meet or miss, followed by tools/bench/performance-notes.md
+# (the record of what was changed and why).
 #
 #   tools/bench/write-report.sh BIN_DIR [OUTPUT]     (make bench calls it)
 #
 # Environment: CPU (the core everything is pinned to, default 0), REPS (repetitions of
-# each benchmark, default 9), PEERS (0 skips the comparison with other games).
+# each benchmark, default 9), ROUNDS (rounds of the comparison, default 5), PEERS (0 skips
+# the comparison with other games).
 set -euo pipefail
 
 bin=${1:?usage: $0 BIN_DIR [OUTPUT]}
@@ -25,11 +27,32 @@ for set in '^(tick|frame)/' '^draw/'; do
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>"$work/bench.err" >>"$work/bench.csv"
 done
+# The simulator over the golden open-route final battle (F7 to the perfect clear): the
+# processor time of the whole replay less that of its first 100 ticks (loading, the first
+# pictures), over the ticks between. The least of the runs: what the machine's other work
+# added is no cost of the game's.
+echo "simulator throughput: $reps runs"
+golden=$root/tests/golden
+sim_ticks=$(awk '$1 == "final-core" { print $3 }' "$golden/goldens.txt")
+sim_seconds() {
+  perf stat -x, -e task-clock -o "$work/sim.perf" "$bin/zephyrion-sim" --data "$bin/Data" \
+    --seed 7 --ticks "$1" --input "$golden/final-core.txt" >/dev/null 2>&1
+  awk -F, '$3 ~ /^task-clock/ { printf "%.6f\n", $1 / 1000 }' "$work/sim.perf"
+}
+sim_rate=n/a
+if command -v perf >/dev/null && sim_seconds 100 >/dev/null; then
+  for _ in $(seq "$reps"); do sim_seconds "$sim_ticks"; done | sort -n >"$work/sim.whole"
+  for _ in $(seq "$reps"); do sim_seconds 100; done | sort -n >"$work/sim.start"
+  sim_rate=$(awk -v n="$sim_ticks" -v whole="$(head -1 "$work/sim.whole")" \
+    -v start="$(head -1 "$work/sim.start")" 'BEGIN { printf "%.0f", (n - 100) / (whole - start) }')
+fi
+
 echo "start-up and memory in a window"
 "$root/scripts/measure-startup.sh" --game "$bin/zephyrion" --cpu "$cpu" | tee "$work/startup"
 if [ "${PEERS:-1}" != 0 ]; then
   echo "side by side with noiz2sa and chromium-bsu"
-  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" | tee "$work/peers"
+  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-5}" |
+    tee "$work/peers"
 fi
 
 # The median row of one benchmark: microseconds and the sprites counter.
@@ -72,22 +95,29 @@ pin='taskset -c ${CPU:-0}'
   echo
   echo "Each figure in µs, with its share of the 60 Hz and of the 240 Hz frame in brackets."
   echo
-  echo "| Scene | Sprites | Tick | Frame | Tick + frame |"
-  echo "|---|---:|---:|---:|---:|"
-  for scene in title stage6_busy boss5a_volleys final_last_core final_shield stress_2000; do
+  echo "| Scene | Sprites | Tick | Frame | Tick + frame | Tick + frame, enhanced look |"
+  echo "|---|---:|---:|---:|---:|---:|"
+  for scene in title stage6_busy boss5a_volleys final_last_core final_shield \
+    bullets_500 bullets_1000 bullets_2000 bullets_3000; do
     read -r tick sprites < <(median_of "tick/$scene")
     read -r frame _ < <(median_of "frame/$scene")
     both=$(awk -v a="$tick" -v b="$frame" 'BEGIN { print a + b }')
-    printf '| %s | %.0f | %s | %s | %s |\n' "$scene" "$sprites" "$(with_shares "$tick")" \
-      "$(with_shares "$frame")" "$(with_shares "$both")"
+    read -r tick_e _ < <(median_of "tick/$scene/enhanced")
+    read -r frame_e _ < <(median_of "frame/$scene/enhanced")
+    enhanced=$(awk -v a="$tick_e" -v b="$frame_e" 'BEGIN { print a + b }')
+    declare "both_$scene=$both" "both_${scene}_enhanced=$enhanced"
+    printf '| %s | %.0f | %s | %s | %s | %s |\n' "$scene" "$sprites" "$(with_shares "$tick")" \
+      "$(with_shares "$frame")" "$(with_shares "$both")" "$(with_shares "$enhanced")"
   done
   echo
   echo "The scenes: the title screen; the last stage past StageProgress 350 with the ship"
   echo "firing; the fifth boss's fortress (TBoss5a) with its volleys; the open route's last"
   echo "core (TFinal) with about 50 winds, a star shower, the last bosses and the tower; the"
-  echo "shield route with its six bosses; 2,000 small sprites under the root that circle and"
-  echo "each run CheckHits every tick. The ship is kept out of harm (not Collidable) so that"
-  echo "every repetition measures the same scene."
+  echo "shield route with its six bosses; and bullet hell: 500 to 3,000 enemy shots drifting"
+  echo "over the screen with the ship and 40 of its shots flying up through them (the sprites"
+  echo "that check hits in play). The ship is kept out of harm (not Collidable) so that every"
+  echo "repetition measures the same scene. Times are the processor time of the game's"
+  echo "thread, so that what other programs take from the core does not count."
   echo
   echo "## Drawing primitives"
   echo
@@ -106,16 +136,46 @@ pin='taskset -c ${CPU:-0}'
   echo '```'
   grep -v '=' "$work/startup"
   echo '```'
+  echo
+  echo "## The simulator"
+  echo
+  echo "\`zephyrion-sim --seed 7 --ticks $sim_ticks --input tests/golden/final-core.txt\`: the"
+  echo "golden open-route final battle, F7 to the perfect clear, without a trace or a"
+  echo "screenshot. The least processor time (\`perf stat -e task-clock\`) of $reps runs less the"
+  echo "least of $reps runs cut after 100 ticks (loading, the first pictures), over the ticks"
+  echo "between: **$sim_rate ticks/s**."
   if [ -f "$work/peers" ]; then
     echo
     echo "## Side by side with other games"
     echo
-    echo "\`scripts/compare-peers.sh --game $shown_bin/zephyrion\`: one Xvfb display, each game"
-    echo "started three times and played with xdotool for 25 s, not pinned:"
+    echo "\`scripts/compare-peers.sh --game $shown_bin/zephyrion --cpu \${CPU:-0} --rounds ${ROUNDS:-5}\`:"
+    echo "one Xvfb display; in each round every game is started twice (free to use every core,"
+    echo "and pinned to one core) and timed to its first non-black frame, then played with"
+    echo "xdotool for 20 s from its title (CPU, the peak of its resident memory and the shared"
+    echo "libraries it maps, from /proc). Medians of the rounds, lowest–highest in brackets:"
     echo
     echo '```'
-    cat "$work/peers"
+    grep -v '=' "$work/peers"
     echo '```'
+    # shellcheck disable=SC2046  # the key=value pairs of the last line
+    declare $(tail -1 "$work/peers")
+    verdict() { awk "BEGIN { exit !($1) }" && echo met || echo "**missed**"; }
+    echo
+    echo "## Targets"
+    echo
+    echo "Zephyrion in its default, enhanced look, and (in brackets) in its classic look, which"
+    echo "draws what the original drew."
+    echo
+    echo "| Figure | Target | This run | Enhanced | Classic |"
+    echo "|---|---|---|---|---|"
+    echo "| start-up to the first frame, free | below noiz2sa's ($noiz2sa_start ms) | $zephyrion_start ms (classic $zephyrion_classic_start ms) | $(verdict "$zephyrion_start < $noiz2sa_start") | $(verdict "$zephyrion_classic_start < $noiz2sa_start") |"
+    echo "| start-up to the first frame, one core | below noiz2sa's ($noiz2sa_start1 ms) | $zephyrion_start1 ms ($zephyrion_classic_start1 ms) | $(verdict "$zephyrion_start1 < $noiz2sa_start1") | $(verdict "$zephyrion_classic_start1 < $noiz2sa_start1") |"
+    echo "| peak memory over 20 s of play | below noiz2sa's ($noiz2sa_rss MB) | $zephyrion_rss MB ($zephyrion_classic_rss MB) | $(verdict "$zephyrion_rss < $noiz2sa_rss") | $(verdict "$zephyrion_classic_rss < $noiz2sa_rss") |"
+    ratio() { awk -v a="$1" -v b="$noiz2sa_cpu" 'BEGIN { printf "%.2f", a / b }'; }
+    echo "| CPU at 60 frames/s | at most 0.5 × noiz2sa's ($noiz2sa_cpu CPU-s/s) | $zephyrion_cpu CPU-s/s, $(ratio "$zephyrion_cpu") × ($zephyrion_classic_cpu, $(ratio "$zephyrion_classic_cpu") ×) | $(verdict "$zephyrion_cpu <= 0.5 * $noiz2sa_cpu") | $(verdict "$zephyrion_classic_cpu <= 0.5 * $noiz2sa_cpu") |"
+    echo "| shared libraries mapped in play | fewer than noiz2sa ($noiz2sa_libs; chromium-bsu $chromium_bsu_libs) | $zephyrion_libs ($zephyrion_classic_libs) | $(verdict "$zephyrion_libs < $noiz2sa_libs") | $(verdict "$zephyrion_classic_libs < $noiz2sa_libs") |"
+    echo "| simulator, whole final battle | at least 50,000 ticks/s | $sim_rate ticks/s | $(verdict "\"$sim_rate\" != \"n/a\" && $sim_rate >= 50000") | |"
+    echo "| bullet hell, 3,000 shots, tick + frame | below 4.2 ms | $(awk -v us="$both_bullets_3000" 'BEGIN { printf "%.2f", us / 1000 }') ms classic, $(awk -v us="$both_bullets_3000_enhanced" 'BEGIN { printf "%.2f", us / 1000 }') ms enhanced ($(awk -v a="$both_bullets_3000" -v b="$both_bullets_500" 'BEGIN { printf "%.1f", a / b }') × the 500 shots) | $(verdict "$both_bullets_3000_enhanced < 4167") | $(verdict "$both_bullets_3000 < 4167") |"
   fi
   echo
   cat "$here/performance-notes.md"
