@@ -63,9 +63,10 @@ format-check: | deps
 lint: format-check build/release/build.ninja
 	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|stages|world|enemies|bosses|final|platform|tools|tests)/'
 
-# Benchmarks of the tick, the frame and start-up in a window, written to
-# docs/performance.md (CPU=N pins them to another core, PEERS=0 skips the comparison
-# with other games, which installs noiz2sa and chromium-bsu).
+# Benchmarks of the tick, the frame, the simulator, and start-up, memory and CPU in a
+# window side by side with other games, written to docs/performance.md (CPU=N pins them to
+# another core, ROUNDS=N rounds of the comparison, PEERS=0 skips the comparison, which
+# installs noiz2sa and chromium-bsu).
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	tools/bench/write-report.sh build/release/bin docs/performance.md

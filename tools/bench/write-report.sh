@@ -7,7 +7,8 @@
 #   tools/bench/write-report.sh BIN_DIR [OUTPUT]     (make bench calls it)
 #
 # Environment: CPU (the core everything is pinned to, default 0), REPS (repetitions of
-# each benchmark, default 9), ROUNDS (rounds of the comparison, default 5), PEERS (0 skips
+# each benchmark, default 9), ROUNDS (rounds of the comparison, default 5), ALSO (one more
+# game for the comparison, as 'NAME|COMMAND|START_KEY': an older build, say), PEERS (0 skips
 # the comparison with other games).
 set -euo pipefail
 
@@ -51,8 +52,8 @@ echo "start-up and memory in a window"
 "$root/scripts/measure-startup.sh" --game "$bin/zephyrion" --cpu "$cpu" | tee "$work/startup"
 if [ "${PEERS:-1}" != 0 ]; then
   echo "side by side with noiz2sa and chromium-bsu"
-  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-5}" |
-    tee "$work/peers"
+  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-5}" \
+    ${ALSO:+--also "$ALSO"} | tee "$work/peers"
 fi
 
 # The median row of one benchmark: microseconds and the sprites counter.
