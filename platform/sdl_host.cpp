@@ -194,10 +194,14 @@ void SdlHost::OpenWindow() {
   }
   SDL_ShowCursor(SDL_DISABLE);  // hidden over the playfield
   SDL_ShowWindow(window_);
-  SDL_DisplayMode mode;
-  const int display = SDL_GetWindowDisplayIndex(window_);
-  pacer_ = std::make_unique<FramePacer>(
-      SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
+  if (options_.pageFrames) {
+    pacer_ = std::make_unique<FramePacer>(FramePacer::MeasuringDisplay());
+  } else {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    pacer_ = std::make_unique<FramePacer>(
+        SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);

@@ -32,6 +32,9 @@ struct WindowOptions {
   AudioGains gains{};               // M switches gains.muted
   std::vector<ExtraKey> extraKeys;  // beside the game's own keys
   std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
+  // The loop runs from a web page's animation frames, which follow the display: its rate
+  // is measured from them, and the loop never sleeps.
+  bool pageFrames = false;
 };
 
 class SdlHost : public Host {
@@ -55,7 +58,7 @@ class SdlHost : public Host {
   bool Closing() const override { return closing_; }
 
   // Runs the message loop until the form closes.
-  void Run();
+  virtual void Run();
   // One frame of the loop: events, music, a tick when one is due, the picture shown.
   // Returns whether the frame timer ticked.
   bool RunFrame();
@@ -77,13 +80,15 @@ class SdlHost : public Host {
   // status 1 (say, to save a recording).
   std::function<void()> OnDisplayLost;
 
+ protected:
+  void SetFocus(bool focused);
+
  private:
   void OpenWindow();
   bool EnterOriginalMode(std::string& why);
   bool EnterDesktopMode(std::string& why);
   void HandleEvent(const SDL_Event& event);
   bool HandleBoxEvent(const SDL_Event& event, const Rect& okButton);
-  void SetFocus(bool focused);
   // Where the playfield lies in the window's pixels.
   SDL_Rect PlayfieldPlace();
   // The last presented picture, with the message box's picture over it while one is up.

@@ -1,0 +1,124 @@
+// The program entry in a web page: the game on the browser host, with its Data folder in
+// the page's file system, and the hooks through which the page and its tests see the
+// game and play recordings back.
+#include <emscripten.h>
+
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/main_form.hpp"
+#include "app/replay.hpp"
+#include "platform/browser_host.hpp"
+#include "platform/headless_host.hpp"
+#include "world/player.hpp"
+
+namespace zephyrion {
+namespace {
+
+// Where the page puts the Data folder.
+const std::filesystem::path kDataDir = "/Data";
+
+struct Game {
+  explicit Game(uint32_t seed) : form(host, {.dataDir = kDataDir, .seed = seed}) {}
+  BrowserHost host;
+  TForm1 form;
+};
+// The page's one game; it lives until the form closes.
+std::unique_ptr<Game> game;
+
+EM_JS(void, TellPageTheGameEnded, (), { Module.zephyrion.gameEnded(); });
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string Field(const char* name, const std::string& value) {
+  return Quoted(name) + ':' + value;
+}
+
+std::string Boolean(bool value) {
+  return value ? "true" : "false";
+}
+
+// The answer a hook hands to the page: a JSON text, valid until the next call.
+std::string answer;
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+}  // namespace
+
+// What the page's tests read of the running game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
+  if (!game) return Answer("{\"running\":false}");
+  const GameState& s = game->form.State;
+  const auto& ship = game->form.PlayerRef;
+  return Answer(
+      "{" + Field("running", "true") + ',' + Field("frames", std::to_string(game->host.Frames())) +
+      ',' + Field("ticks", std::to_string(game->host.Ticks())) + ',' +
+      Field("caption", Quoted(game->host.Caption())) + ',' + Field("playing", Boolean(s.Playing)) +
+      ',' + Field("score", std::to_string(s.Score)) + ',' +
+      Field("stage", std::to_string(s.Stage)) + ',' +
+      Field("shipX", ship ? std::to_string(ship.get()->X) : "null") + ',' +
+      Field("shipY", ship ? std::to_string(ship.get()->Y) : "null") + "}");
+}
+
+// Plays a recording (a file in the page's file system) on a headless host of its own, as
+// fast as it goes, checking it against its checksums as the simulator does.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_play_replay(const char* path) {
+  std::string problem;
+  int64_t ticks = 0;
+  try {
+    Replay replay = ReadReplay(path);
+    HeadlessHost host;
+    TForm1 form(host, {.dataDir = kDataDir, .seed = replay.seed});
+    host.SetFocus(true);
+    ReplayPlayback playback(form, std::move(replay));
+    if (form.LoadFailed) problem = "the Data folder did not load";
+    while (problem.empty() && !host.Closing()) {
+      const auto lag = playback.BeforeTick();
+      if (!lag) break;
+      host.RunFrameSlot(*lag);
+      if (!playback.AfterFrame()) problem = playback.Problem();
+    }
+    ticks = playback.TicksPlayed();
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  return Answer("{" + Field("ticks", std::to_string(ticks)) + ',' +
+                Field("problem", Quoted(problem)) + "}");
+}
+
+}  // namespace zephyrion
+
+int main() {
+  using namespace zephyrion;
+  try {
+    game = std::make_unique<Game>(static_cast<uint32_t>(std::time(nullptr)));
+  } catch (const std::exception& e) {
+    std::cerr << "zephyrion: " << e.what() << '\n';
+    TellPageTheGameEnded();
+    return 1;
+  }
+  // After a failed load the message has been shown; the form closes at once.
+  if (game->form.LoadFailed) {
+    game.reset();
+    TellPageTheGameEnded();
+    return 1;
+  }
+  game->host.OnClosed = [] {
+    game.reset();
+    TellPageTheGameEnded();
+  };
+  game->host.Run();
+  return 0;
+}

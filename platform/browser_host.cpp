@@ -1,0 +1,37 @@
+#include "platform/browser_host.hpp"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace zephyrion {
+namespace {
+
+// A page opened in the background, or whose address bar has the focus, starts without it.
+EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
+
+}  // namespace
+
+BrowserHost::BrowserHost() : SdlHost({.scale = 1, .pageFrames = true}) {
+  // The game reads keys, never text: without text input SDL keeps every key it sees from
+  // the browser (no scrolling on arrows and Space, no focus change on Tab). The page
+  // passes the browser's own keys (reload, developer tools) around SDL.
+  SDL_StopTextInput();
+}
+
+void BrowserHost::Run() {
+  SetFocus(PageHasFocus() != 0);
+  emscripten_set_main_loop_arg(&BrowserHost::Frame, this, 0, 0);
+}
+
+void BrowserHost::Frame(void* data) {
+  auto& host = *static_cast<BrowserHost*>(data);
+  ++host.frames_;
+  if (host.RunFrame()) ++host.ticks_;
+  if (!host.Closing()) return;
+  emscripten_cancel_main_loop();
+  // Whatever runs now may destroy the host, and the callback with it.
+  const std::function<void()> closed = std::move(host.OnClosed);
+  if (closed) closed();
+}
+
+}  // namespace zephyrion

@@ -1,0 +1,34 @@
+// The browser host: the window host inside a web page. The page's canvas is the window
+// (the page enlarges it), the browser's animation frames run the loop and the frame pacer
+// decides in each of them whether the game ticks, and the page's focus is the window's.
+// Everything runs on the page's one thread, in its frame callbacks and event handlers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/sdl_host.hpp"
+
+namespace zephyrion {
+
+class BrowserHost : public SdlHost {
+ public:
+  BrowserHost();
+
+  // Hands the loop to the browser and returns at once. Once the form closes the loop
+  // stops and OnClosed runs; it may destroy the host.
+  void Run() override;
+  std::function<void()> OnClosed;
+
+  // Animation frames and game ticks since the loop started.
+  int64_t Frames() const { return frames_; }
+  int64_t Ticks() const { return ticks_; }
+
+ private:
+  static void Frame(void* host);
+
+  int64_t frames_ = 0;
+  int64_t ticks_ = 0;
+};
+
+}  // namespace zephyrion

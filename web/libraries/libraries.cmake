@@ -1,0 +1,29 @@
+# The libraries of the web build, compiled with emcc from Debian's source packages. The
+# sources are fetched once into the build tree (scripts/debian-source.sh) and stay out of
+# the repository; each library is built from an explicit list of its files, with only
+# the parts the game uses.
+set(ZEPHYRION_WEB_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH
+    "Where the Debian source packages of the web build are unpacked")
+set(ZEPHYRION_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
+
+execute_process(
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_WEB_SOURCES}
+          libsdl2 freetype mpg123 libstb
+  RESULT_VARIABLE fetched)
+if(NOT fetched EQUAL 0)
+  message(FATAL_ERROR "cannot fetch the Debian source packages of the web build")
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/sdl2.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/freetype.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/mpg123.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/stb.cmake)
+
+# Under the names pkg-config gives the desktop's libraries.
+foreach(pair SDL2:web_sdl2 FREETYPE:web_freetype MPG123:web_mpg123)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 name)
+  list(GET pair 1 library)
+  add_library(PkgConfig::${name} INTERFACE IMPORTED)
+  target_link_libraries(PkgConfig::${name} INTERFACE ${library})
+endforeach()
