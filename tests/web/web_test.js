@@ -1,0 +1,226 @@
+// The web build in headless Chromium, as a player meets it: the page serves from a plain
+// static server, the title is drawn, keys start a game, move the ship and fire, Tab pauses
+// and a click resumes, the game ticks 60 times a second whatever the browser's frame rate,
+// and the golden replays play back with their recordings' checksums.
+//
+//   node --test tests/web/web_test.js
+//
+// With ZEPHYRION_WEB (the page's folder, default build/web), ZEPHYRION_PACK (the asset
+// tool, for the title picture) and ZEPHYRION_GOLDEN (the golden replays' folder, default
+// tests/golden); playwright-core is found through NODE_PATH.
+"use strict";
+
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { after, before, describe, it } = require("node:test");
+const { chromium } = require("playwright-core");
+const { start } = require("./serve.js");
+
+const WEB = process.env.ZEPHYRION_WEB || "build/web";
+const PACK = process.env.ZEPHYRION_PACK || "build/release/bin/zephyrion-pack";
+const DATA = process.env.ZEPHYRION_DATA || "build/release/bin/Data";
+const GOLDEN = process.env.ZEPHYRION_GOLDEN || "tests/golden";
+
+// Headless Chromium with software compositing: the page draws a 2D canvas, and the GPU
+// process of a loaded machine holds animation frames below 60 a second.
+const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"];
+
+async function openGame(browser) {
+  const page = await browser.newPage({ viewport: { width: 900, height: 1100 } });
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(message.text());
+  });
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.Module?.calledRun && !document.getElementById("start").hidden);
+  await waitFor(page, (s) => s.ticks > 0);
+  return { page, problems };
+}
+
+function state(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall("zephyrion_state", "string", [], [])));
+}
+
+// Polls the game's state until the condition holds; fails after timeoutMs.
+async function waitFor(page, condition, timeoutMs = 5000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const s = await state(page);
+    if (condition(s)) return s;
+    if (Date.now() > deadline) assert.fail(`the game never reached that state: ${JSON.stringify(s)}`);
+    await page.waitForTimeout(20);
+  }
+}
+
+async function hold(page, key, ms) {
+  await page.keyboard.down(key);
+  await page.waitForTimeout(ms);
+  await page.keyboard.up(key);
+}
+
+// Ticks per second over `seconds`, and the browser's frames per second.
+async function rates(page, seconds) {
+  const [s0, t0] = [await state(page), Date.now()];
+  await page.waitForTimeout(seconds * 1000);
+  const [s1, t1] = [await state(page), Date.now()];
+  const elapsed = (t1 - t0) / 1000;
+  return { ticks: (s1.ticks - s0.ticks) / elapsed, frames: (s1.frames - s0.frames) / elapsed };
+}
+
+let server;
+before(async () => {
+  server = await start(WEB);
+});
+after(() => server.close());
+
+describe("the page in a browser at its own frame rate", () => {
+  let browser, page, problems;
+  before(async () => {
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    ({ page, problems } = await openGame(browser));
+  });
+  after(() => browser.close());
+
+  it("draws the title picture on the canvas", async () => {
+    const unpacked = fs.mkdtempSync(path.join(os.tmpdir(), "zephyrion-title-"));
+    execFileSync(PACK, ["unpack", path.join(DATA, "ImagesSys.dxg"), unpacked]);
+    const picture = fs.readFileSync(path.join(unpacked, "000-Title.png")).toString("base64");
+    fs.rmSync(unpacked, { recursive: true });
+    // Below the top line, where the title screen writes the frame rate and the high score,
+    // the canvas is the title picture as the browser's own decoder reads it.
+    const differing = await page.evaluate(async (png) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: "none" });
+      const reference = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+      reference.drawImage(bitmap, 0, 0);
+      const canvas = document.getElementById("canvas");
+      const top = 20;
+      const want = reference.getImageData(0, top, canvas.width, canvas.height - top).data;
+      const got = canvas.getContext("2d").getImageData(0, top, canvas.width, canvas.height - top).data;
+      let count = 0;
+      for (let i = 0; i < want.length; i += 4) {
+        if (Math.max(...[0, 1, 2].map((c) => Math.abs(want[i + c] - got[i + c]))) > 2) ++count;
+      }
+      return count;
+    }, picture);
+    assert.equal(differing, 0, "pixels that differ from the title picture");
+  });
+
+  it("starts a game on Space after the click that unlocks the sound", async () => {
+    await page.click("#start-button");
+    assert.equal(await page.isVisible("#start"), false);
+    await hold(page, "Space", 100);
+    await waitFor(page, (s) => s.playing && s.shipX !== null);
+  });
+
+  it("keeps the game's keys from the browser", async () => {
+    const prevented = await page.evaluate(() => {
+      const seen = [];
+      const note = (event) => seen.push(event.defaultPrevented);
+      window.addEventListener("keydown", note);
+      for (const key of [" ", "ArrowDown", "Tab"]) {
+        window.dispatchEvent(new KeyboardEvent("keydown", { key, code: key === " " ? "Space" : key, cancelable: true }));
+        window.dispatchEvent(new KeyboardEvent("keyup", { key, code: key === " " ? "Space" : key, cancelable: true }));
+      }
+      window.removeEventListener("keydown", note);
+      return seen;
+    });
+    assert.deepEqual(prevented, [true, true, true]);
+    assert.equal(await page.evaluate(() => document.scrollingElement.scrollTop), 0);
+  });
+
+  it("moves the ship with the arrows", async () => {
+    const before = await state(page);
+    await hold(page, "ArrowLeft", 300);
+    await hold(page, "ArrowUp", 300);
+    const moved = await state(page);
+    assert.ok(moved.shipX < before.shipX, `x ${before.shipX} → ${moved.shipX}`);
+    assert.ok(moved.shipY < before.shipY, `y ${before.shipY} → ${moved.shipY}`);
+  });
+
+  it("raises the score when a shot hits", async () => {
+    // Each press of Z fires one shot; the ship sweeps under the first wave.
+    const deadline = Date.now() + 30000;
+    for (let shot = 0; (await state(page)).score === 0; ++shot) {
+      assert.ok(Date.now() < deadline, "no shot hit in 30 seconds");
+      await page.keyboard.down(shot % 40 < 20 ? "ArrowRight" : "ArrowLeft");
+      await hold(page, "z", 40);
+      await page.keyboard.up(shot % 40 < 20 ? "ArrowRight" : "ArrowLeft");
+      await page.waitForTimeout(40);
+    }
+  });
+
+  it("pauses on Tab, with PAUSE in the page's title, and resumes on a click", async () => {
+    await hold(page, "Tab", 50);
+    const paused = await waitFor(page, () => true).then(() => page.waitForFunction(() => document.title === "PAUSE"))
+      .then(() => state(page));
+    await page.waitForTimeout(300);
+    assert.equal((await state(page)).ticks, paused.ticks, "no tick while paused");
+    await page.click("#canvas");
+    await page.waitForFunction(() => document.title === "Zephyrion");
+    await waitFor(page, (s) => s.ticks > paused.ticks);
+  });
+
+  it("ticks 60 times a second over 10 seconds", async () => {
+    const { ticks, frames } = await rates(page, 10);
+    console.log(`# 60 Hz frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
+    assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
+  });
+
+  it("logs no error", () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+// Chromium without its frame-rate limit calls the page's frame callback hundreds of times
+// a second: a display far faster than 120 or 144 Hz. The game still ticks 60 times.
+describe("the page in a browser whose frames come faster than 60 a second", () => {
+  let browser, page;
+  before(async () => {
+    browser = await chromium.launch({
+      executablePath: "/usr/bin/chromium",
+      args: [...BROWSER_ARGS, "--disable-frame-rate-limit"],
+    });
+    ({ page } = await openGame(browser));
+  });
+  after(() => browser.close());
+
+  it("ticks 60 times a second over 10 seconds", async () => {
+    const { ticks, frames } = await rates(page, 10);
+    console.log(`# fast frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
+    assert.ok(frames > 90, `only ${frames} frames a second`);
+    assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
+  });
+});
+
+// Each golden replay of the desktop build plays back in the page, through its test hook,
+// matching every checksum of its recording and ending as the simulator's playback does.
+describe("the golden replays in the browser", () => {
+  const manifest = path.join(GOLDEN, "goldens.txt");
+  const goldens = fs.readFileSync(manifest, "utf8").split("\n")
+    .map((line) => line.match(/^(\S+)\s+\d+\s+\d+\s+(replayed=.*)$/))
+    .filter(Boolean);
+  let browser, page;
+  before(async () => {
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    ({ page } = await openGame(browser));
+  });
+  after(() => browser.close());
+
+  it("finds the golden replays", () => assert.ok(goldens.length > 0, `none in ${manifest}`));
+  for (const [, name, playback] of goldens) {
+    it(`plays ${name} back`, async () => {
+      const recording = fs.readFileSync(path.join(GOLDEN, `${name}.replay`)).toString("base64");
+      const result = await page.evaluate((bytes) => {
+        Module.FS.writeFile("/tmp/golden.replay", Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
+        return JSON.parse(Module.ccall("zephyrion_play_replay", "string", ["string"], ["/tmp/golden.replay"]));
+      }, recording);
+      assert.equal(result.problem, "");
+      assert.equal(result.summary, playback);
+    });
+  }
+});
