@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ std::string Field(const char* name, const std::string& value) {
   return Quoted(name) + ':' + value;
 }
 
+std::string Object(std::initializer_list<std::string> fields) {
+  std::string object = "{";
+  for (const std::string& field : fields)
+    object += (object.size() > 1 ? "," : "") + field;
+  return object + '}';
+}
+
 std::string Boolean(bool value) {
   return value ? "true" : "false";
 }
@@ -59,24 +67,29 @@ const char* Answer(std::string text) {
 
 // What the page's tests read of the running game.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
-  if (!game) return Answer("{\"running\":false}");
+  if (!game) return Answer(Object({Field("running", "false")}));
   const GameState& s = game->form.State;
   const auto& ship = game->form.PlayerRef;
-  return Answer(
-      "{" + Field("running", "true") + ',' + Field("frames", std::to_string(game->host.Frames())) +
-      ',' + Field("ticks", std::to_string(game->host.Ticks())) + ',' +
-      Field("caption", Quoted(game->host.Caption())) + ',' + Field("playing", Boolean(s.Playing)) +
-      ',' + Field("score", std::to_string(s.Score)) + ',' +
-      Field("stage", std::to_string(s.Stage)) + ',' +
-      Field("shipX", ship ? std::to_string(ship.get()->X) : "null") + ',' +
-      Field("shipY", ship ? std::to_string(ship.get()->Y) : "null") + "}");
+  return Answer(Object({
+      Field("running", "true"),
+      Field("frames", std::to_string(game->host.Frames())),
+      Field("ticks", std::to_string(game->host.Ticks())),
+      Field("firstFrameMs", std::to_string(game->host.FirstFrameMs())),
+      Field("caption", Quoted(game->host.Caption())),
+      Field("playing", Boolean(s.Playing)),
+      Field("score", std::to_string(s.Score)),
+      Field("stage", std::to_string(s.Stage)),
+      Field("shipX", ship ? std::to_string(ship.get()->X) : "null"),
+      Field("shipY", ship ? std::to_string(ship.get()->Y) : "null"),
+  }));
 }
 
 // Plays a recording (a file in the page's file system) on a headless host of its own, as
-// fast as it goes, checking it against its checksums as the simulator does.
+// fast as it goes, checking it against its checksums as the simulator does. The answer
+// holds the simulator's closing line ("replayed=... score=... stage=... playing=...") and
+// why the playback left its recording, if it did.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_play_replay(const char* path) {
-  std::string problem;
-  int64_t ticks = 0;
+  std::string problem, summary;
   try {
     Replay replay = ReadReplay(path);
     HeadlessHost host;
@@ -90,12 +103,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_play_replay(const char* pa
       host.RunFrameSlot(*lag);
       if (!playback.AfterFrame()) problem = playback.Problem();
     }
-    ticks = playback.TicksPlayed();
+    const GameState& s = form.State;
+    summary = "replayed=" + std::to_string(playback.TicksPlayed()) +
+              " score=" + std::to_string(s.Score) + " stage=" + std::to_string(s.Stage) +
+              " playing=" + Boolean(s.Playing);
   } catch (const std::exception& e) {
     problem = e.what();
   }
-  return Answer("{" + Field("ticks", std::to_string(ticks)) + ',' +
-                Field("problem", Quoted(problem)) + "}");
+  return Answer(Object({Field("summary", Quoted(summary)), Field("problem", Quoted(problem))}));
 }
 
 }  // namespace zephyrion

@@ -26,7 +26,7 @@ void BrowserHost::Run() {
 void BrowserHost::Frame(void* data) {
   auto& host = *static_cast<BrowserHost*>(data);
   ++host.frames_;
-  if (host.RunFrame()) ++host.ticks_;
+  if (host.RunFrame() && host.ticks_++ == 0) host.firstFrameMs_ = emscripten_get_now();
   if (!host.Closing()) return;
   emscripten_cancel_main_loop();
   // Whatever runs now may destroy the host, and the callback with it.

@@ -23,12 +23,16 @@ class BrowserHost : public SdlHost {
   // Animation frames and game ticks since the loop started.
   int64_t Frames() const { return frames_; }
   int64_t Ticks() const { return ticks_; }
+  // When the first tick's picture went to the canvas, in the page's milliseconds since it
+  // began to load; -1 before.
+  double FirstFrameMs() const { return firstFrameMs_; }
 
  private:
   static void Frame(void* host);
 
   int64_t frames_ = 0;
   int64_t ticks_ = 0;
+  double firstFrameMs_ = -1;
 };
 
 }  // namespace zephyrion
