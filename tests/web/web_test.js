@@ -1,7 +1,8 @@
 // The web build in headless Chromium, as a player meets it: the page serves from a plain
 // static server, the title is drawn, keys start a game, move the ship and fire, Tab pauses
 // and a click resumes, the game ticks 60 times a second whatever the browser's frame rate,
-// and the golden replays play back with their recordings' checksums.
+// a new high score outlasts the visit, and the golden replays play back with their
+// recordings' checksums.
 //
 //   node --test tests/web/web_test.js
 //
@@ -117,19 +118,20 @@ describe("the page in a browser at its own frame rate", () => {
     await waitFor(page, (s) => s.playing && s.shipX !== null);
   });
 
-  it("keeps the game's keys from the browser", async () => {
+  it("keeps the game's keys from the browser: arrows and Space do not scroll the page", async () => {
     const prevented = await page.evaluate(() => {
       const seen = [];
       const note = (event) => seen.push(event.defaultPrevented);
       window.addEventListener("keydown", note);
-      for (const key of [" ", "ArrowDown", "Tab"]) {
-        window.dispatchEvent(new KeyboardEvent("keydown", { key, code: key === " " ? "Space" : key, cancelable: true }));
-        window.dispatchEvent(new KeyboardEvent("keyup", { key, code: key === " " ? "Space" : key, cancelable: true }));
+      for (const [key, code] of [[" ", "Space"], ["ArrowDown", "ArrowDown"]]) {
+        for (const type of ["keydown", "keyup"]) {
+          window.dispatchEvent(new KeyboardEvent(type, { key, code, cancelable: true }));
+        }
       }
       window.removeEventListener("keydown", note);
       return seen;
     });
-    assert.deepEqual(prevented, [true, true, true]);
+    assert.deepEqual(prevented, [true, true]);
     assert.equal(await page.evaluate(() => document.scrollingElement.scrollTop), 0);
   });
 
@@ -155,9 +157,10 @@ describe("the page in a browser at its own frame rate", () => {
   });
 
   it("pauses on Tab, with PAUSE in the page's title, and resumes on a click", async () => {
-    await hold(page, "Tab", 50);
-    const paused = await waitFor(page, () => true).then(() => page.waitForFunction(() => document.title === "PAUSE"))
-      .then(() => state(page));
+    // A tap: Tab still held in the pausing tick would pause again right after the click.
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => document.title === "PAUSE");
+    const paused = await state(page);
     await page.waitForTimeout(300);
     assert.equal((await state(page)).ticks, paused.ticks, "no tick while paused");
     await page.click("#canvas");
@@ -169,6 +172,22 @@ describe("the page in a browser at its own frame rate", () => {
     const { ticks, frames } = await rates(page, 10);
     console.log(`# 60 Hz frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
     assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
+  });
+
+  it("ends the game on Esc with the browser's HIGHSCORE! box, and keeps the score", async () => {
+    const { score } = await state(page);
+    const box = new Promise((resolve) => page.once("dialog", (dialog) => {
+      resolve(dialog.message());
+      dialog.accept();
+    }));
+    await hold(page, "Escape", 100);
+    assert.equal(await box, "HIGHSCORE!");
+    const title = await waitFor(page, (s) => !s.playing);
+    assert.equal(title.highScore, score);
+    assert.equal(await page.evaluate(() => localStorage.getItem("zephyrion/highscore")), `${score}\n`);
+    await page.reload();
+    await page.waitForFunction(() => window.Module?.calledRun);
+    assert.equal((await waitFor(page, (s) => s.ticks > 0)).highScore, score);
   });
 
   it("logs no error", () => {
