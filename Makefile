@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up everything they need on Debian 12.
-.PHONY: all deps build run test test-release test-asan test-fuzz format format-check lint fuzz soak bench golden install clean
+.PHONY: all deps build run web test test-release test-asan test-fuzz test-web format format-check lint fuzz soak bench golden install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -28,7 +28,16 @@ run: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target zephyrion data
 	build/release/bin/zephyrion $(ARGS)
 
-test: format-check test-release test-asan test-fuzz
+# The web build: build/web/ is a static folder that any web server can serve. It takes the
+# Data folder, the music for the page and the icon from the desktop build.
+build/wasm/build.ninja: | deps
+	cmake --preset web >/dev/null
+
+web: build/release/build.ninja build/wasm/build.ninja
+	cmake --build --preset release -j $(JOBS) --target data icons zephyrion-pack
+	cmake --build --preset web -j $(JOBS)
+
+test: format-check test-release test-asan test-fuzz test-web
 
 test-release: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -37,6 +46,16 @@ test-release: build/release/build.ninja
 test-asan: build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The page in headless Chromium, driven by playwright-core from npm (pinned by its lock
+# file, installed into the build tree).
+build/web-tests/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json | deps
+	mkdir -p build/web-tests
+	cp tests/web/package.json tests/web/package-lock.json build/web-tests/
+	cd build/web-tests && npm ci --no-audit --no-fund --loglevel=error
+
+test-web: web build/web-tests/node_modules/.package-lock.json
+	NODE_PATH=build/web-tests/node_modules node --test tests/web/web_test.js
 
 # A short run of every fuzzer, so that every test run fuzzes a little.
 test-fuzz: build/fuzz/build.ninja

@@ -25,6 +25,9 @@ packages=(
   openbox
   # the validators of the installed desktop entry and AppStream metadata
   appstream desktop-file-utils
+  # the web build (Emscripten, the font's subsetter, the unpacker of Debian's source
+  # packages) and its tests in the browser
+  emscripten binaryen fonttools dpkg-dev chromium nodejs
 )
 
 case "${1:-}" in
@@ -39,6 +42,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# Debian's nodejs leaves npm to a package of its own; other builds of node bring it along
+# and provide the package in name only.
+command -v npm >/dev/null || missing+=(npm)
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
