@@ -16,11 +16,17 @@ void WriteImageLists(const std::vector<ImageListFile>& lists,
 }
 
 void WriteSoundsAndMusic(const std::filesystem::path& musicSource,
-                         const std::filesystem::path& dataDir) {
-  std::filesystem::create_directories(dataDir);
-  WriteFileBytes(dataDir / "Sounds.dxw", SerializeSoundList(MakeSounds()));
-  WriteFileBytes(dataDir / kEnhancedSoundsFile, SerializeSoundList(MakeEnhancedSounds()));
-  MakeMusic(musicSource, dataDir);
+                         const std::filesystem::path& dataDir,
+                         const std::optional<std::filesystem::path>& webDataDir) {
+  const std::vector<uint8_t> sounds = SerializeSoundList(MakeSounds());
+  const std::vector<uint8_t> enhanced = SerializeSoundList(MakeEnhancedSounds());
+  for (const auto& dir : {std::optional(dataDir), webDataDir}) {
+    if (!dir) continue;
+    std::filesystem::create_directories(*dir);
+    WriteFileBytes(*dir / "Sounds.dxw", sounds);
+    WriteFileBytes(*dir / kEnhancedSoundsFile, enhanced);
+  }
+  MakeMusic(musicSource, dataDir, webDataDir);
 }
 
 }  // namespace zephyrion::assetgen

@@ -1,9 +1,11 @@
 // Writes the files of the Data folder: the ten the game loads (six image lists, the sound list
-// and three music tracks) and the sound list of the enhanced look. The same sources always
-// give the same bytes.
+// and three music tracks) and the sound list of the enhanced look; and the web page's Data
+// folder, the same but for music of a lower bit rate. The same sources always give the
+// same bytes.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "tools/assetgen/image_lists.hpp"
@@ -13,8 +15,9 @@ namespace zephyrion::assetgen {
 void WriteImageLists(const std::vector<ImageListFile>& lists, const std::filesystem::path& dataDir);
 
 // Sounds.dxw, EnhancedSounds.dxw and the three music tracks rendered from the note files in
-// musicSource.
+// musicSource; into webDataDir too when there is one.
 void WriteSoundsAndMusic(const std::filesystem::path& musicSource,
-                         const std::filesystem::path& dataDir);
+                         const std::filesystem::path& dataDir,
+                         const std::optional<std::filesystem::path>& webDataDir);
 
 }  // namespace zephyrion::assetgen

@@ -1,6 +1,7 @@
 // zephyrion-assetgen: draws every picture of the game and writes the Data folder.
 //
 //   zephyrion-assetgen --data DIR --music-source DIR   the whole Data folder
+//                      [--web-data DIR]               and the web page's (lighter music)
 //   zephyrion-assetgen --images-only --data DIR        only the six image lists
 //   zephyrion-assetgen --contact-sheet FILE            every image item on one PNG
 //   zephyrion-assetgen --icons DIR                     the desktop icon in three sizes
@@ -21,7 +22,7 @@
 namespace {
 
 struct Options {
-  std::optional<std::filesystem::path> dataDir, musicSource, contactSheet, icons;
+  std::optional<std::filesystem::path> dataDir, musicSource, webDataDir, contactSheet, icons;
   bool imagesOnly = false;
 };
 
@@ -29,12 +30,13 @@ struct Options {
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   CLI::App app{"", "zephyrion-assetgen"};
-  zephyrion::UseHelpFormat(app,
-                           "Usage: zephyrion-assetgen --data DIR --music-source DIR\n"
-                           "       zephyrion-assetgen --data DIR --images-only\n"
-                           "       zephyrion-assetgen --contact-sheet FILE\n"
-                           "       zephyrion-assetgen --icons DIR",
-                           22);
+  zephyrion::UseHelpFormat(
+      app,
+      "Usage: zephyrion-assetgen --data DIR --music-source DIR [--web-data DIR]\n"
+      "       zephyrion-assetgen --data DIR --images-only\n"
+      "       zephyrion-assetgen --contact-sheet FILE\n"
+      "       zephyrion-assetgen --icons DIR",
+      22);
   app.description(
       "Draws every picture of the game, synthesizes its sounds and renders its music,\n"
       "and writes them; the options combine, and the pictures are drawn once.");
@@ -45,6 +47,10 @@ std::optional<Options> Parse(int argc, char** argv) {
   CLI::Option* music = app.add_option("--music-source", options.musicSource,
                                       "the music's note files (tools/assetgen/music)")
                            ->type_name("DIR");
+  CLI::Option* web =
+      app.add_option("--web-data", options.webDataDir,
+                     "the web page's Data folder into DIR too (its music at a lower bit rate)")
+          ->type_name("DIR");
   CLI::Option* imagesOnly =
       app.add_flag("--images-only", options.imagesOnly, "write only the six image lists");
   CLI::Option* sheet =
@@ -60,6 +66,9 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
     if ((music->count() || imagesOnly->count()) && !data->count()) {
       throw CLI::ParseError("--music-source and --images-only go with --data", 2);
+    }
+    if (web->count() && !music->count()) {
+      throw CLI::ParseError("--web-data goes with --data and --music-source", 2);
     }
     if (!data->count() && !sheet->count() && !icons->count()) {
       throw CLI::ParseError("nothing to write: --data, --contact-sheet or --icons", 2);
@@ -84,7 +93,10 @@ int main(int argc, char** argv) {
     const std::vector<ag::ImageListFile> lists = ag::MakeImageLists();
     if (options->dataDir) {
       ag::WriteImageLists(lists, *options->dataDir);
-      if (!options->imagesOnly) ag::WriteSoundsAndMusic(*options->musicSource, *options->dataDir);
+      if (options->webDataDir) ag::WriteImageLists(lists, *options->webDataDir);
+      if (!options->imagesOnly) {
+        ag::WriteSoundsAndMusic(*options->musicSource, *options->dataDir, options->webDataDir);
+      }
     }
     if (options->contactSheet) ag::WriteContactSheet(lists, *options->contactSheet);
     if (options->icons) ag::WriteIcons(*options->icons);

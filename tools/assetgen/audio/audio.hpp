@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/formats/asset_files.hpp"
@@ -17,7 +18,9 @@ std::vector<SoundRecord> MakeSounds();
 std::vector<SoundRecord> MakeEnhancedSounds();
 
 // Renders the three music tracks from their note files under sourceDir and writes
-// dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss) and BGM3.mp3 (final battle).
-void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir);
+// dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss) and BGM3.mp3 (final battle); with webDataDir,
+// the same tracks at the web page's lower bit rate there too.
+void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir,
+               const std::optional<std::filesystem::path>& webDataDir = std::nullopt);
 
 }  // namespace zephyrion::assetgen

@@ -13,11 +13,10 @@ struct LameDeleter {
   void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
 
-constexpr int kBitRateKbps = 160;
 constexpr int kQuality = 5;  // LAME's "good quality, fast"
 constexpr size_t kChunkFrames = 8192;
 
-std::unique_ptr<lame_global_flags, LameDeleter> Encoder() {
+std::unique_ptr<lame_global_flags, LameDeleter> Encoder(int bitRateKbps) {
   std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
   if (!lame) throw std::runtime_error("LAME could not start");
   lame_set_num_channels(lame.get(), 2);
@@ -25,7 +24,7 @@ std::unique_ptr<lame_global_flags, LameDeleter> Encoder() {
   lame_set_out_samplerate(lame.get(), kMusicSampleRate);
   lame_set_mode(lame.get(), JOINT_STEREO);
   lame_set_VBR(lame.get(), vbr_off);
-  lame_set_brate(lame.get(), kBitRateKbps);
+  lame_set_brate(lame.get(), bitRateKbps);
   lame_set_quality(lame.get(), kQuality);
   lame_set_bWriteVbrTag(lame.get(), 1);
   lame_set_write_id3tag_automatic(lame.get(), 0);
@@ -40,8 +39,8 @@ void Check(int result) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeMp3(const StereoBuffer& track) {
-  auto lame = Encoder();
+std::vector<uint8_t> EncodeMp3(const StereoBuffer& track, int bitRateKbps) {
+  auto lame = Encoder(bitRateKbps);
   std::vector<uint8_t> out;
   // LAME's own bound for the output of one call: 1.25 bytes per frame and 7200 more.
   std::vector<uint8_t> chunk(kChunkFrames * 5 / 4 + 7200);

@@ -8,10 +8,15 @@
 
 namespace zephyrion::assetgen {
 
-// A 160 kbit/s constant-bit-rate stereo MP3 of the track at kMusicSampleRate. Its first
-// frame is a LAME "Info" tag with the frame count, the encoder delay and the padding, so
-// a gapless decoder gives back exactly the track's frames. No ID3 tag, nothing that
-// depends on the time or the machine: the same track gives the same bytes.
-std::vector<uint8_t> EncodeMp3(const StereoBuffer& track);
+// The bit rates of the Data folder's music and of the web page's, which must download
+// quickly.
+inline constexpr int kDataBitRateKbps = 160;
+inline constexpr int kWebBitRateKbps = 80;
+
+// A constant-bit-rate stereo MP3 of the track at kMusicSampleRate. Its first frame is a
+// LAME "Info" tag with the frame count, the encoder delay and the padding, so a gapless
+// decoder gives back exactly the track's frames. No ID3 tag, nothing that depends on the
+// time or the machine: the same track gives the same bytes.
+std::vector<uint8_t> EncodeMp3(const StereoBuffer& track, int bitRateKbps = kDataBitRateKbps);
 
 }  // namespace zephyrion::assetgen

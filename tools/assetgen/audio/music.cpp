@@ -10,26 +10,34 @@
 
 namespace zephyrion::assetgen {
 
-std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile) {
+StereoBuffer RenderLoop(const std::filesystem::path& noteFile) {
   const Song song = LoadNoteFile(noteFile);
   const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kMusicSampleRate));
   const StereoBuffer rendered =
       RenderSong(song, kGeneralMidiSoundfont, kRingOutSeconds * kMusicSampleRate);
   StereoBuffer loop = CloseLoop(rendered, loopFrames);
   LimitLoop(loop, kMusicLevel);
-  return EncodeMp3(loop);
+  return loop;
+}
+
+std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile) {
+  return EncodeMp3(RenderLoop(noteFile));
 }
 
 // The tracks share nothing, so they render side by side; each comes out the same
 // whatever the others do.
-void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
-  std::vector<std::future<std::vector<uint8_t>>> renders;
+void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir,
+               const std::optional<std::filesystem::path>& webDataDir) {
+  std::vector<std::future<void>> renders;
   for (const MusicTrack& track : kMusicTracks) {
-    renders.push_back(std::async(std::launch::async, RenderTrack, sourceDir / track.noteFile));
+    renders.push_back(std::async(std::launch::async, [&sourceDir, &dataDir, &webDataDir, track] {
+      const StereoBuffer loop = RenderLoop(sourceDir / track.noteFile);
+      WriteFileBytes(dataDir / track.mp3File, EncodeMp3(loop));
+      if (webDataDir) WriteFileBytes(*webDataDir / track.mp3File, EncodeMp3(loop, kWebBitRateKbps));
+    }));
   }
-  for (size_t i = 0; i < renders.size(); ++i) {
-    WriteFileBytes(dataDir / kMusicTracks[i].mp3File, renders[i].get());
-  }
+  for (auto& render : renders)
+    render.get();
 }
 
 }  // namespace zephyrion::assetgen

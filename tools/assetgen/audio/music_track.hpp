@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/audio/limiter.hpp"
+#include "tools/assetgen/audio/stereo_buffer.hpp"
 
 namespace zephyrion::assetgen {
 
@@ -29,8 +30,11 @@ inline constexpr int64_t kRingOutSeconds = 4;
 // takes to about -1 dBFS, with the loudest lowered by 3 dB.
 inline constexpr LimiterSettings kMusicLevel{.ceiling = 0.871f, .maxReductionDb = 3.0f};
 
-// Reads the note file, renders it through the General MIDI soundfont, closes the loop,
-// limits it and encodes it.
+// Reads the note file, renders it through the General MIDI soundfont, closes the loop and
+// limits it.
+StereoBuffer RenderLoop(const std::filesystem::path& noteFile);
+
+// The rendered loop, encoded for the Data folder.
 std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile);
 
 }  // namespace zephyrion::assetgen
