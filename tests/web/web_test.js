@@ -16,6 +16,7 @@ const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
+const zlib = require("node:zlib");
 const { after, before, describe, it } = require("node:test");
 const { chromium } = require("playwright-core");
 const { start } = require("./serve.js");
@@ -32,6 +33,8 @@ const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-use
 async function openGame(browser) {
   const page = await browser.newPage({ viewport: { width: 900, height: 1100 } });
   const problems = [];
+  const fetched = new Set();
+  page.on("request", (request) => fetched.add(new URL(request.url()).pathname));
   page.on("pageerror", (error) => problems.push(error.message));
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(message.text());
@@ -39,7 +42,7 @@ async function openGame(browser) {
   await page.goto(server.url);
   await page.waitForFunction(() => window.Module?.calledRun && !document.getElementById("start").hidden);
   await waitFor(page, (s) => s.ticks > 0);
-  return { page, problems };
+  return { page, problems, fetched };
 }
 
 function state(page) {
@@ -79,12 +82,23 @@ before(async () => {
 after(() => server.close());
 
 describe("the page in a browser at its own frame rate", () => {
-  let browser, page, problems;
+  let browser, page, problems, fetched;
   before(async () => {
     browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
-    ({ page, problems } = await openGame(browser));
+    ({ page, problems, fetched } = await openGame(browser));
   });
   after(() => browser.close());
+
+  it("downloads at most 6 MB, compressed as web servers do (gzip)", () => {
+    let raw = 0, compressed = 0;
+    for (const file of fetched) {
+      const body = fs.readFileSync(path.join(WEB, file === "/" ? "index.html" : file));
+      raw += body.length;
+      compressed += zlib.gzipSync(body).length;
+    }
+    console.log(`# download: ${fetched.size} files, ${raw} bytes, ${compressed} with gzip`);
+    assert.ok(compressed <= 6e6, `${compressed} bytes`);
+  });
 
   it("draws the title picture on the canvas", async () => {
     const unpacked = fs.mkdtempSync(path.join(os.tmpdir(), "zephyrion-title-"));
