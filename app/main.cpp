@@ -38,16 +38,6 @@ int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
   return 0;
 }
 
-// The stored controller mappings; a file that cannot be read is said and left out.
-std::optional<std::string> ControllerMappings(Storage& storage) {
-  try {
-    return storage.Read(StoredItem::ControllerMappings);
-  } catch (const std::exception& e) {
-    std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << e.what() << ")\n";
-    return std::nullopt;
-  }
-}
-
 // 1 after saying what went wrong with the recording, when a write failed; else 0.
 int Report(const std::string& recordingFailure) {
   if (recordingFailure.empty()) return 0;
@@ -82,7 +72,7 @@ int Run(const CommandLine& line) {
                           .effects = settings.effectsVolume,
                           .muted = settings.mute || line.mute},
                 .extraKeys = settings.extraKeys,
-                .controllerMappings = ControllerMappings(storage)});
+                .controllerMappings = LoadControllerMappings(storage)});
   // A replay plays a run back: it neither reads nor writes the high score.
   const bool keepsHighScore = !line.noSave && !replay;
   TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()

@@ -1,5 +1,6 @@
 // The program entry in a web page: the game on the browser host, with its Data folder in
-// the page's file system, and the hooks through which the page and its tests see the
+// the page's file system and what it keeps between visits (the high score, the settings)
+// in the browser's storage, and the hooks through which the page and its tests see the
 // game and play recordings back.
 #include <emscripten.h>
 
@@ -13,7 +14,9 @@
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
 #include "platform/browser_host.hpp"
+#include "platform/browser_storage.hpp"
 #include "platform/headless_host.hpp"
+#include "platform/settings.hpp"
 #include "world/player.hpp"
 
 namespace zephyrion {
@@ -22,8 +25,19 @@ namespace {
 // Where the page puts the Data folder.
 const std::filesystem::path kDataDir = "/Data";
 
+WindowOptions OptionsOf(const Settings& settings, Storage& storage) {
+  return {.gains = {.music = settings.musicVolume,
+                    .effects = settings.effectsVolume,
+                    .muted = settings.mute},
+          .extraKeys = settings.extraKeys,
+          .controllerMappings = LoadControllerMappings(storage)};
+}
+
 struct Game {
-  explicit Game(uint32_t seed) : form(host, {.dataDir = kDataDir, .seed = seed}) {}
+  explicit Game(uint32_t seed)
+      : host(OptionsOf(LoadSettings(storage), storage)),
+        form(host, {.dataDir = kDataDir, .seed = seed, .storage = &storage}) {}
+  BrowserStorage storage;
   BrowserHost host;
   TForm1 form;
 };
@@ -78,6 +92,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
       Field("caption", Quoted(game->host.Caption())),
       Field("playing", Boolean(s.Playing)),
       Field("score", std::to_string(s.Score)),
+      Field("highScore", std::to_string(game->form.HighScore)),
       Field("stage", std::to_string(s.Stage)),
       Field("shipX", ship ? std::to_string(ship.get()->X) : "null"),
       Field("shipY", ship ? std::to_string(ship.get()->Y) : "null"),

@@ -3,19 +3,37 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <iostream>
+
 namespace zephyrion {
 namespace {
 
 // A page opened in the background, or whose address bar has the focus, starts without it.
 EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
+EM_JS(void, Alert, (const char* text), { alert(UTF8ToString(text)); });
+
+WindowOptions InThePage(WindowOptions options) {
+  options.scale = 1;
+  options.fullScreen = false;
+  options.desktopFullScreen = false;
+  options.pageFrames = true;
+  return options;
+}
 
 }  // namespace
 
-BrowserHost::BrowserHost() : SdlHost({.scale = 1, .pageFrames = true}) {
+BrowserHost::BrowserHost(WindowOptions options) : SdlHost(InThePage(std::move(options))) {
   // The game reads keys, never text: without text input SDL keeps every key it sees from
   // the browser (no scrolling on arrows and Space, no focus change on Tab). The page
   // passes the browser's own keys (reload, developer tools) around SDL.
   SDL_StopTextInput();
+}
+
+void BrowserHost::ShowMessage(const std::string& text, bool error) {
+  std::cerr << "zephyrion: " << text << '\n';
+  (void)error;  // the browser has one kind of box
+  Alert(text.c_str());
+  AfterModalBox();
 }
 
 void BrowserHost::Run() {

@@ -1,7 +1,8 @@
 // The browser host: the window host inside a web page. The page's canvas is the window
 // (the page enlarges it), the browser's animation frames run the loop and the frame pacer
 // decides in each of them whether the game ticks, and the page's focus is the window's.
-// Everything runs on the page's one thread, in its frame callbacks and event handlers.
+// Everything runs on the page's one thread, in its frame callbacks and event handlers; a
+// page cannot wait inside a frame for a click, so the modal box is the browser's own.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,12 @@ namespace zephyrion {
 
 class BrowserHost : public SdlHost {
  public:
-  BrowserHost();
+  // The window's scale, full screen and frames are the page's; the rest of the options
+  // (sound, keys, controllers) count as on the desktop.
+  explicit BrowserHost(WindowOptions options);
+
+  // The browser's alert: the page stops until it is closed, so no tick runs behind it.
+  void ShowMessage(const std::string& text, bool error) override;
 
   // Hands the loop to the browser and returns at once. Once the form closes the loop
   // stops and OnClosed runs; it may destroy the host.

@@ -316,6 +316,10 @@ void SdlHost::ShowMessage(const std::string& text, bool error) {
   }
   SDL_DestroyTexture(picture);
   SDL_ShowCursor(SDL_DISABLE);
+  AfterModalBox();
+}
+
+void SdlHost::AfterModalBox() {
   // What was held when the box came up reads as released, and the key that closed it is
   // never seen by the game (Enter would also bomb).
   devices_->ReleaseAll();

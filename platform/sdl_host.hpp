@@ -82,6 +82,9 @@ class SdlHost : public Host {
 
  protected:
   void SetFocus(bool focused);
+  // Once a modal box has closed: nothing held before or pressed in it reaches the game,
+  // the window shows the game again, and the next tick counts its time from now.
+  void AfterModalBox();
 
  private:
   void OpenWindow();

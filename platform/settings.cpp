@@ -151,4 +151,13 @@ Settings LoadSettings(Storage& storage) {
   }
 }
 
+std::optional<std::string> LoadControllerMappings(Storage& storage) {
+  try {
+    return storage.Read(StoredItem::ControllerMappings);
+  } catch (const std::exception& e) {
+    std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << e.what() << ")\n";
+    return std::nullopt;
+  }
+}
+
 }  // namespace zephyrion

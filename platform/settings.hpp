@@ -54,5 +54,8 @@ ParsedSettings ParseSettings(std::string_view text);
 // The stored settings, each problem with them said on stderr; the defaults when there
 // are none or they cannot be read.
 Settings LoadSettings(Storage& storage);
+// The stored controller mappings (SDL's gamecontrollerdb.txt); ones that cannot be read
+// are said on stderr and left out.
+std::optional<std::string> LoadControllerMappings(Storage& storage);
 
 }  // namespace zephyrion
