@@ -125,6 +125,15 @@ describe("the page in a browser at its own frame rate", () => {
     assert.equal(differing, 0, "pixels that differ from the title picture");
   });
 
+  it("shows the playfield at the largest whole enlargement that fits", async () => {
+    // 900 x 1100, less the keys under the playfield: twice 392 x 478 fits, three times not.
+    const size = await page.evaluate(() => {
+      const box = document.getElementById("canvas").getBoundingClientRect();
+      return [box.width, box.height];
+    });
+    assert.deepEqual(size, [784, 956]);
+  });
+
   it("starts a game on Space after the click that unlocks the sound", async () => {
     await page.click("#start-button");
     assert.equal(await page.isVisible("#start"), false);
@@ -180,6 +189,15 @@ describe("the page in a browser at its own frame rate", () => {
     await page.click("#canvas");
     await page.waitForFunction(() => document.title === "Zephyrion");
     await waitFor(page, (s) => s.ticks > paused.ticks);
+  });
+
+  it("stops while the tab has lost the focus", async () => {
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+    const away = await state(page);
+    await page.waitForTimeout(300);
+    assert.equal((await state(page)).ticks, away.ticks, "no tick without the focus");
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    await waitFor(page, (s) => s.ticks > away.ticks);
   });
 
   it("ticks 60 times a second over 10 seconds", async () => {
