@@ -122,6 +122,7 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   // The font is looked up while SDL opens the display and the window.
   text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
   StartVideo();
+#ifndef __EMSCRIPTEN__  // a page has no X server
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
     WatchX11Connection([this](const std::string& display) {
       if (OnDisplayLost) OnDisplayLost();
@@ -129,6 +130,7 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
                 << " (the X server has gone away)\n";
     });
   }
+#endif
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
@@ -143,7 +145,9 @@ SdlHost::SdlLibrary::SdlLibrary() {
 }
 
 SdlHost::SdlLibrary::~SdlLibrary() {
+#ifndef __EMSCRIPTEN__
   WatchX11Connection(nullptr);
+#endif
   SDL_Quit();
 }
 

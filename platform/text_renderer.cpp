@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
+#ifndef __EMSCRIPTEN__
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -30,6 +32,13 @@ struct FontChoice {
   int index = 0;
 };
 
+#ifdef __EMSCRIPTEN__
+// A web page has no fonts of its own to look through: the page brings the game's font
+// along and puts it here.
+FontChoice FindJapaneseFont() {
+  return {.family = "Zephyrion Gothic", .file = "/fonts/game.ttf"};
+}
+#else
 bool HasFamily(FcPattern* font, const char* wanted) {
   FcChar8* family = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
@@ -95,6 +104,7 @@ FontChoice FindJapaneseFont() {
   }
   throw std::runtime_error("no font for Japanese text is installed (try fonts-ipafont-gothic)");
 }
+#endif
 
 uint32_t Pack(Rgb c) {
   return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -264,7 +274,12 @@ SDL_Surface* Outline(SDL_Surface* text) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(FontLookup lookup) {
+TextRenderer::TextRenderer([[maybe_unused]] FontLookup lookup) {
+#ifdef __EMSCRIPTEN__
+  // A page has one thread, and its font is where the page put it.
+  LookUpFont();
+  Ready();
+#else
   if (lookup == FontLookup::Now) {
     LookUpFont();
     Ready();
@@ -274,6 +289,7 @@ TextRenderer::TextRenderer(FontLookup lookup) {
       FcFini();
     });
   }
+#endif
   if (FT_Init_FreeType(&library_) != 0) {
     Ready();
     throw std::runtime_error("FreeType cannot be initialised");

@@ -2,6 +2,13 @@
 # sources are fetched once into the build tree (scripts/debian-source.sh) and stay out of
 # the repository; each library is built from an explicit list of its files, with only
 # the parts the game uses.
+# Debian's emcc is a Python program for Debian's python3 (another python3 first on the
+# path, such as pyenv's shim, only slows every compile down), and runs node for its
+# JavaScript passes: Debian keeps node's acorn outside node's path.
+set(emcc_environment "${CMAKE_COMMAND} -E env EMSDK_PYTHON=/usr/bin/python3")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "${emcc_environment}")
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${emcc_environment} NODE_PATH=/usr/share/nodejs")
+
 set(ZEPHYRION_WEB_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH
     "Where the Debian source packages of the web build are unpacked")
 set(ZEPHYRION_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
