@@ -167,6 +167,33 @@ describe("the page in a browser at its own frame rate", () => {
     assert.ok(moved.shipY < before.shipY, `y ${before.shipY} → ${moved.shipY}`);
   });
 
+  it("moves the ship with a gamepad", async () => {
+    // A standard pad as the browser's Gamepad API gives it: SDL hears of it from the
+    // gamepadconnected event and reads navigator.getGamepads() in every frame.
+    await page.evaluate(() => {
+      const pad = {
+        id: "test pad", index: 0, connected: true, mapping: "standard",
+        timestamp: performance.now(), axes: [0, 0, 0, 0],
+        buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+      };
+      window.testPad = pad;
+      Object.defineProperty(navigator, "getGamepads", { value: () => [pad], configurable: true });
+      const connected = new Event("gamepadconnected");
+      connected.gamepad = pad;
+      window.dispatchEvent(connected);
+    });
+    const press = (button, down) => page.evaluate(([b, d]) => {
+      window.testPad.buttons[b] = { pressed: d, touched: d, value: d ? 1 : 0 };
+      window.testPad.timestamp = performance.now();
+    }, [button, down]);
+    const before = await state(page);
+    await press(15, true);  // the D-pad's right
+    await page.waitForTimeout(300);
+    await press(15, false);
+    const moved = await state(page);
+    assert.ok(moved.shipX > before.shipX, `x ${before.shipX} → ${moved.shipX}`);
+  });
+
   it("raises the score when a shot hits", async () => {
     // Each press of Z fires one shot; the ship sweeps under the first wave.
     const deadline = Date.now() + 30000;
@@ -243,7 +270,9 @@ describe("the page in a browser whose frames come faster than 60 a second", () =
   it("ticks 60 times a second over 10 seconds", async () => {
     const { ticks, frames } = await rates(page, 10);
     console.log(`# fast frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
-    assert.ok(frames > 90, `only ${frames} frames a second`);
+    // Well above 60, or the pacer has nothing to hold back (a loaded two-core machine
+    // gives about 90).
+    assert.ok(frames > 75, `only ${frames} frames a second`);
     assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
   });
 });

@@ -9,7 +9,8 @@
 # Environment: CPU (the core everything is pinned to, default 0), REPS (repetitions of
 # each benchmark, default 9), ROUNDS (rounds of the comparison, default 5), ALSO (one more
 # game for the comparison, as 'NAME|COMMAND|START_KEY': an older build, say), PEERS (0 skips
-# the comparison with other games).
+# the comparison with other games). The web build's figures come in when it has been built
+# and tested (make web test-web).
 set -euo pipefail
 
 bin=${1:?usage: $0 BIN_DIR [OUTPUT]}
@@ -54,6 +55,12 @@ if [ "${PEERS:-1}" != 0 ]; then
   echo "side by side with noiz2sa and chromium-bsu"
   "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-5}" \
     ${ALSO:+--also "$ALSO"} | tee "$work/peers"
+fi
+web=$root/build/web
+if [ -f "$web/zephyrion.wasm" ] && [ -d "$root/build/web-tests/node_modules" ]; then
+  echo "the web build in headless Chromium"
+  NODE_PATH=$root/build/web-tests/node_modules ZEPHYRION_WEB=$web \
+    node "$root/tests/web/measure.js" | tee "$work/web"
 fi
 
 # The median row of one benchmark: microseconds and the sprites counter.
@@ -177,6 +184,19 @@ pin='taskset -c ${CPU:-0}'
     echo "| shared libraries mapped in play | fewer than noiz2sa ($noiz2sa_libs; chromium-bsu $chromium_bsu_libs) | $zephyrion_libs ($zephyrion_classic_libs) | $(verdict "$zephyrion_libs < $noiz2sa_libs") | $(verdict "$zephyrion_classic_libs < $noiz2sa_libs") |"
     echo "| simulator, whole final battle | at least 50,000 ticks/s | $sim_rate ticks/s | $(verdict "\"$sim_rate\" != \"n/a\" && $sim_rate >= 50000") | |"
     echo "| bullet hell, 3,000 shots, tick + frame | below 4.2 ms | $(awk -v us="$both_bullets_3000" 'BEGIN { printf "%.2f", us / 1000 }') ms classic, $(awk -v us="$both_bullets_3000_enhanced" 'BEGIN { printf "%.2f", us / 1000 }') ms enhanced ($(awk -v a="$both_bullets_3000" -v b="$both_bullets_500" 'BEGIN { printf "%.1f", a / b }') × the 500 shots) | $(verdict "$both_bullets_3000_enhanced < 4167") | $(verdict "$both_bullets_3000 < 4167") |"
+  fi
+  if [ -f "$work/web" ]; then
+    echo
+    echo "## The web build"
+    echo
+    echo "\`tests/web/measure.js\`: the files the page downloads from a local server, in bytes"
+    echo "as they are and with gzip, and the time from the start of the page's load to its first"
+    echo "frame on the canvas, in headless Chromium, each load in a fresh browser context (no"
+    echo "cache), not pinned:"
+    echo
+    echo '```'
+    cat "$work/web"
+    echo '```'
   fi
   echo
   cat "$here/performance-notes.md"
