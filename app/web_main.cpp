@@ -35,9 +35,15 @@ WindowOptions OptionsOf(const Settings& settings, Storage& storage) {
 
 struct Game {
   explicit Game(uint32_t seed)
-      : host(OptionsOf(LoadSettings(storage), storage)),
-        form(host, {.dataDir = kDataDir, .seed = seed, .storage = &storage}) {}
+      : settings(LoadSettings(storage)),
+        host(OptionsOf(settings, storage)),
+        form(host, {.dataDir = kDataDir,
+                    .seed = seed,
+                    .storage = &storage,
+                    .look = settings.look,
+                    .shake = settings.shake}) {}
   BrowserStorage storage;
+  Settings settings;
   BrowserHost host;
   TForm1 form;
 };

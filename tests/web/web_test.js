@@ -28,10 +28,13 @@ const GOLDEN = process.env.ZEPHYRION_GOLDEN || "tests/golden";
 
 // Headless Chromium with software compositing: the page draws a 2D canvas, and the GPU
 // process of a loaded machine holds animation frames below 60 a second.
+const VIEWPORT = { viewport: { width: 900, height: 1100 } };
 const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"];
 
-async function openGame(browser) {
-  const page = await browser.newPage({ viewport: { width: 900, height: 1100 } });
+// The page in a context of its own (a browser's or the one given).
+async function openGame(browser, context) {
+  context ??= await browser.newContext(VIEWPORT);
+  const page = await context.newPage();
   const problems = [];
   const fetched = new Set();
   page.on("request", (request) => fetched.add(new URL(request.url()).pathname));
@@ -254,25 +257,34 @@ describe("the page in a browser at its own frame rate", () => {
   });
 });
 
-// Chromium without its frame-rate limit calls the page's frame callback hundreds of times
-// a second: a display far faster than 120 or 144 Hz. The game still ticks 60 times.
-describe("the page in a browser whose frames come faster than 60 a second", () => {
+// A display at 144 Hz: the page's animation frames come from a timer, 144 a second (a
+// headless browser shows 60, and one without its frame-rate limit gives as many as the
+// machine can draw, fewer than 90 on a busy one). The game still ticks 60 times.
+describe("the page on a display at 144 Hz", () => {
   let browser, page;
   before(async () => {
-    browser = await chromium.launch({
-      executablePath: "/usr/bin/chromium",
-      args: [...BROWSER_ARGS, "--disable-frame-rate-limit"],
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    const context = await browser.newContext(VIEWPORT);
+    await context.addInitScript(() => {
+      const period = 1000 / 144;
+      let next = performance.now();
+      window.requestAnimationFrame = (callback) => {
+        next = Math.max(next + period, performance.now());
+        return setTimeout(() => callback(performance.now()), next - performance.now());
+      };
     });
-    ({ page } = await openGame(browser));
+    ({ page } = await openGame(browser, context));
   });
   after(() => browser.close());
 
   it("ticks 60 times a second over 10 seconds", async () => {
+    // The first second's frames are slow (the title's pictures are decoded as they are
+    // first drawn), and the ticks they held up are made up after them.
+    await page.waitForTimeout(1000);
     const { ticks, frames } = await rates(page, 10);
-    console.log(`# fast frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
-    // Well above 60, or the pacer has nothing to hold back (a loaded two-core machine
-    // gives about 90).
-    assert.ok(frames > 75, `only ${frames} frames a second`);
+    console.log(`# 144 Hz frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
+    // A busy machine's timers come late, but the display stays well above 80 Hz.
+    assert.ok(frames > 100, `only ${frames} frames a second`);
     assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
   });
 });
