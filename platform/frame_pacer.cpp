@@ -36,14 +36,23 @@ void FramePacer::SetDisplayPeriod(uint64_t framePeriodUs) {
 }
 
 // The median of the latest intervals: a frame the browser dropped, or the long gap of a
-// tab that was hidden, does not change the rate.
+// tab that was hidden, does not change the rate. A busy machine slows the frames down but
+// never speeds the display up: once the intervals fill their window, the display's period
+// is the shortest median seen, so that a fast display drawn slowly for a while is not
+// taken for a slow one that ticks every frame.
 void FramePacer::ObserveFrame(uint64_t nowUs) {
   if (lastFrameUs_ != 0 && nowUs > lastFrameUs_) {
     intervalsUs_[intervalsSeen_++ % intervalsUs_.size()] = nowUs - lastFrameUs_;
     auto sorted = intervalsUs_;
     const size_t count = std::min(intervalsSeen_, sorted.size());
     std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
-    SetDisplayPeriod(sorted[count / 2]);
+    const uint64_t median = sorted[count / 2];
+    if (count < sorted.size()) {
+      SetDisplayPeriod(median);
+    } else {
+      shortestMedianUs_ = std::min(shortestMedianUs_, median);
+      SetDisplayPeriod(shortestMedianUs_);
+    }
   }
   lastFrameUs_ = nowUs;
 }

@@ -49,6 +49,7 @@ class FramePacer {
   bool measuring_ = false;
   std::array<uint64_t, 15> intervalsUs_{};
   size_t intervalsSeen_ = 0;
+  uint64_t shortestMedianUs_ = UINT64_MAX;
   uint64_t lastFrameUs_ = 0;
 };
 

@@ -70,6 +70,20 @@ TEST(FramePacer, MakesUpTheTicksOfAFrameHeldUpOnAFastDisplay) {
   }
 }
 
+// A busy machine draws a 144 Hz display's frames at 70 a second for a while: the display
+// is still a fast one, and the game does not speed up to a tick a frame.
+TEST(FramePacer, AMeasuredDisplaySlowedDownByABusyMachineKeepsItsRate) {
+  FramePacer pacer = FramePacer::MeasuringDisplay();
+  uint64_t now = 1'000'000;
+  for (; now < 2'000'000; now += 6'944)
+    pacer.TickDue(now);
+  int ticks = 0;
+  for (const uint64_t end = now + 3'000'000; now < end; now += 14'286)
+    ticks += pacer.TickDue(now);
+  EXPECT_NEAR(ticks, 180, 2);
+  EXPECT_EQ(pacer.DisplayHz(), 144);
+}
+
 TEST(FramePacer, SleepsOutFramesOnlyWherePresentingDoesNotWait) {
   FramePacer waits(60);
   FramePacer quick(60);

@@ -70,11 +70,17 @@ async function hold(page, key, ms) {
 }
 
 // Ticks per second over `seconds`, and the browser's frames per second.
+// The counts and the time are read together in the page: a busy machine's delay in
+// answering would otherwise count in the ticks and not in the time.
 async function rates(page, seconds) {
-  const [s0, t0] = [await state(page), Date.now()];
+  const sample = () => page.evaluate(() => ({
+    ...JSON.parse(Module.ccall("zephyrion_state", "string", [], [])),
+    ms: performance.now(),
+  }));
+  const s0 = await sample();
   await page.waitForTimeout(seconds * 1000);
-  const [s1, t1] = [await state(page), Date.now()];
-  const elapsed = (t1 - t0) / 1000;
+  const s1 = await sample();
+  const elapsed = (s1.ms - s0.ms) / 1000;
   return { ticks: (s1.ticks - s0.ticks) / elapsed, frames: (s1.frames - s0.frames) / elapsed };
 }
 
@@ -266,11 +272,14 @@ describe("the page on a display at 144 Hz", () => {
     browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
     const context = await browser.newContext(VIEWPORT);
     await context.addInitScript(() => {
+      // Frames at the display's next refresh, as a real one shows them: a late frame
+      // misses the refreshes it ran past.
       const period = 1000 / 144;
       let next = performance.now();
       window.requestAnimationFrame = (callback) => {
-        next = Math.max(next + period, performance.now());
-        return setTimeout(() => callback(performance.now()), next - performance.now());
+        const now = performance.now();
+        next += period * Math.max(1, Math.ceil((now - next) / period));
+        return setTimeout(() => callback(performance.now()), next - now);
       };
     });
     ({ page } = await openGame(browser, context));
