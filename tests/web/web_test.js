@@ -258,6 +258,16 @@ describe("the page in a browser at its own frame rate", () => {
     assert.equal((await waitFor(page, (s) => s.ticks > 0)).highScore, score);
   });
 
+  it("says so where the browser has no WebAssembly", async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => delete window.WebAssembly);
+    const bare = await context.newPage();
+    await bare.goto(server.url);
+    assert.match(await bare.textContent("#message-text"), /runs in WebAssembly/);
+    assert.equal(await bare.isVisible("#message"), true);
+    await context.close();
+  });
+
   it("logs no error", () => {
     assert.deepEqual(problems, []);
   });
