@@ -34,11 +34,11 @@ else
   exit 1
 fi
 touch "$apt_dir/etc/sources.list"
-apt=(apt-get -q
-  -o Dir::State="$apt_dir/state" -o Dir::Cache="$apt_dir/cache"
+options=(-o Dir::State="$apt_dir/state" -o Dir::Cache="$apt_dir/cache"
   -o Dir::Etc::SourceList="$apt_dir/etc/sources.list"
   -o Dir::Etc::SourceParts="$apt_dir/etc/sources.list.d"
   -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+apt=(apt-get -q "${options[@]}")
 # The index is read once per cache; a later package reuses it.
 if [ ! -f "$apt_dir/state/updated" ]; then
   "${apt[@]}" update >"$apt_dir/update.log" 2>&1 ||
@@ -46,25 +46,38 @@ if [ ! -f "$apt_dir/state/updated" ]; then
   touch "$apt_dir/state/updated"
 fi
 
+# Downloads the files of one version of a source package into the download folder. Each
+# file is checked against its hash in the signed index. The upstream signatures (.asc) are
+# left out: some mirrors do not carry them, and the index vouches for the tarballs they sign.
+download() {
+  rm -rf "${apt_dir:?}/download/"*
+  local uris
+  uris=$("${apt[@]}" source --print-uris "$1" 2>/dev/null | grep "^'") || return 1
+  while read -r uri name _size hash; do
+    case $name in *.asc) continue ;; esac
+    /usr/lib/apt/apt-helper -o APT::Sandbox::User="$(id -un)" \
+      download-file "${uri//\'/}" "$apt_dir/download/$name" "$hash" >/dev/null || return 1
+  done <<<"$uris"
+}
+
 for package in "${missing[@]}"; do
   echo "debian-source: fetching $package"
-  rm -rf "${apt_dir:?}/download/"* "${cache:?}/$package"
-  # Each file is checked against its hash in the signed index. The upstream signatures
-  # (.asc) are left out: some mirrors do not carry them, and the index vouches for the
-  # tarballs they sign.
-  "${apt[@]}" source --print-uris "$package" 2>/dev/null | grep "^'" |
-    while read -r uri name _size hash; do
-      case $name in *.asc) continue ;; esac
-      /usr/lib/apt/apt-helper -o APT::Sandbox::User="$(id -un)" \
-        download-file "${uri//\'/}" "$apt_dir/download/$name" "$hash" >/dev/null
-    done
+  rm -rf "${cache:?}/$package"
+  # The newest version first; a mirror that lacks it (a security update's sources, say)
+  # may still hold the release's.
+  fetched=
+  for version in $(apt-cache "${options[@]}" showsrc "$package" 2>/dev/null |
+                   sed -n 's/^Version: //p' | sort -Vru); do
+    if download "$package=$version"; then fetched=$version; break; fi
+    echo "debian-source: $package $version is not on the mirror, trying an older version"
+  done
+  [ -n "$fetched" ] || { echo "$0: cannot fetch the sources of $package" >&2; exit 1; }
   dsc=$(ls "$apt_dir/download/"*.dsc)
   # The files have been checked; dpkg-source need not look for the uploader's key (which
   # the machine does not have).
   dpkg-source --no-check --no-copy -x "$dsc" "$cache/$package" >/dev/null
-  version=$(sed -n 's/^Version: //p' "$dsc")
   sed -i "/^$package /d" "$cache/versions.txt" 2>/dev/null || true
-  echo "$package $version" >>"$cache/versions.txt"
+  echo "$package $fetched" >>"$cache/versions.txt"
   touch "$cache/$package/.unpacked"
   rm -rf "${apt_dir:?}/download/"*
 done

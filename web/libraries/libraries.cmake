@@ -15,7 +15,7 @@ set(ZEPHYRION_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
 
 execute_process(
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_WEB_SOURCES}
-          libsdl2 freetype mpg123 libstb
+          libsdl2 freetype mpg123 libstb zlib
   RESULT_VARIABLE fetched)
 if(NOT fetched EQUAL 0)
   message(FATAL_ERROR "cannot fetch the Debian source packages of the web build")
@@ -25,8 +25,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/sdl2.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/freetype.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/mpg123.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/stb.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/zlib.cmake)
 
-# Under the names pkg-config gives the desktop's libraries.
+# Under the names pkg-config and CMake's FindZLIB give the desktop's libraries.
 foreach(pair SDL2:web_sdl2 FREETYPE:web_freetype MPG123:web_mpg123)
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 name)
@@ -34,3 +35,5 @@ foreach(pair SDL2:web_sdl2 FREETYPE:web_freetype MPG123:web_mpg123)
   add_library(PkgConfig::${name} INTERFACE IMPORTED)
   target_link_libraries(PkgConfig::${name} INTERFACE ${library})
 endforeach()
+add_library(ZLIB::ZLIB INTERFACE IMPORTED)
+target_link_libraries(ZLIB::ZLIB INTERFACE web_zlib)
