@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up everything they need on Debian 12.
-.PHONY: all deps build run web test test-release test-asan test-fuzz test-web format format-check lint fuzz soak bench golden install clean
+.PHONY: all deps build run web test test-release test-asan test-fuzz test-web format format-check lint lint-changed lint-record fuzz soak bench golden install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -37,7 +37,7 @@ web: build/release/build.ninja build/wasm/build.ninja
 	cmake --build --preset release -j $(JOBS) --target data icons zephyrion-pack
 	cmake --build --preset web -j $(JOBS)
 
-test: format-check test-release test-asan test-fuzz test-web
+test: format-check test-release lint-changed test-asan test-fuzz test-web
 
 test-release: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -79,8 +79,22 @@ format-check: | deps
 	@echo "clang-format --dry-run -Werror (all sources)"
 	@clang-format --dry-run -Werror $(SOURCES)
 
+# clang-tidy over the release build's sources; a file unchanged since its last check (with
+# its headers, its compile command and the settings) is not checked again. `make test`
+# checks only what differs from the last commit found clean (scripts/lint-clean): a whole
+# check takes over half an hour of processor time. `make lint-record` checks everything
+# and, when nothing is found in a committed tree, records HEAD there.
 lint: format-check build/release/build.ninja
-	run-clang-tidy-14 -p build/release -quiet -j $(JOBS) '/(app|stages|world|enemies|bosses|final|platform|tools|tests)/'
+	cmake --build --preset release -j $(JOBS)
+	scripts/lint.py build/release --jobs $(JOBS)
+
+lint-changed: format-check build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	scripts/lint.py build/release --jobs $(JOBS) --since-clean scripts/lint-clean
+
+lint-record: format-check build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	scripts/lint.py build/release --jobs $(JOBS) --record-clean scripts/lint-clean
 
 # Benchmarks of the tick, the frame, the simulator, and start-up, memory and CPU in a
 # window side by side with other games, written to docs/performance.md (CPU=N pins them to

@@ -51,7 +51,7 @@ TEST(FramePacer, MeasuresADisplayThatReportsNoRate) {
       ticks += pacer.TickDue(now);
       EXPECT_EQ(pacer.SleepAfterPresent(now, now + 100), 0u) << "the browser paces the loop";
     }
-    EXPECT_NEAR(ticks, c.ticksPerSecond * 10, c.ticksPerSecond * 10 / 97 + 1)
+    EXPECT_NEAR(ticks, c.ticksPerSecond * 10, c.ticksPerSecond * 10 / 97.0 + 1)
         << c.displayHz << " Hz";
   }
 }

@@ -46,7 +46,6 @@ class Monkey {
   LagMode lagMode_ = LagMode::Display;
   int32_t fixedLag_ = 17;
   int displayFrame_ = 0;
-  int pausedFor_ = 0;
   int unfocusedLeft_ = 0;
   int escLeft_ = 0;  // slots of play until the player gives up on this game and presses Esc
 };
