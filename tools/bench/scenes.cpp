@@ -194,7 +194,7 @@ void RefillBulletHell(Simulation& sim, int enemyShots, std::mt19937& random) {
 // tick.
 Scene BulletHell(Player& p, int enemyShots) {
   p.Start(0);
-  p.State().Stage = -1;  // no stage script and no boss: only the shots
+  p.State().Stage = kBossFight;  // no stage script and no boss: only the shots
   for (int i = 0; i < kSetUpLimit && !p.Ship()->Collidable; ++i)
     p.Tick();
   if (!p.Ship()->Collidable) throw std::runtime_error("the ship's fade-in never ended");
