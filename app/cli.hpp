@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,6 +96,21 @@ inline CLI::Option* AddLookOption(CLI::App& app, Look& target, const std::string
           },
           description)
       ->type_name("classic|enhanced");
+}
+
+// Reads a tool's command line: --help prints the help and ends the program; a wrong
+// argument prints its reason and the help on stderr and gives false.
+inline bool ParseToolArguments(CLI::App& app, int argc, char** argv, std::string_view program) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    std::exit(0);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << program << ": " << e.what() << "\n\n" << app.help();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zephyrion

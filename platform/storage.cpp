@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kFolder = "zephyrion";
 
-// An XDG base directory: the variable when it holds an absolute path (the specification
-// says to ignore a relative one), else the default under the home folder.
+// An XDG base directory: the variable when it holds an absolute path (the XDG rules
+// say to ignore a relative one), else the default under the home folder.
 std::optional<std::filesystem::path> BaseDir(const char* variable, const char* homeDefault) {
   const char* value = std::getenv(variable);
   if (value && value[0] == '/') return std::filesystem::path(value);
@@ -60,7 +60,7 @@ std::optional<std::string> XdgStorage::Read(StoredItem item) {
 void XdgStorage::Write(StoredItem item, std::string_view contents) {
   const std::filesystem::path path = PathOf(item);
   std::error_code error;
-  // The base directory specification asks for 0700 on a folder the program creates.
+  // The XDG base directory rules ask for 0700 on a folder the program creates.
   if (!std::filesystem::is_directory(path.parent_path(), error)) {
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {

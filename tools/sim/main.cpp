@@ -101,16 +101,7 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
       "Exit status: 0; 1 when the game's files cannot be loaded or a file cannot be\n"
       "written; 2 for wrong arguments or a malformed script; 3 when a replay differs\n"
       "from its recording.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    std::exit(0);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "zephyrion-sim: " << e.what() << "\n\n" << app.help();
-    return false;
-  }
-  return true;
+  return ParseToolArguments(app, argc, argv, "zephyrion-sim");
 }
 
 std::filesystem::path DataDir(const SimArguments& args) {

@@ -49,16 +49,7 @@ bool ParseArguments(int argc, char** argv, SoakOptions& options) {
   AddWholeNumber<int>(app, "--max-sprites", options.maxSprites,
                       "the most sprites the game may hold (default 3000)", 1);
   AddLookOption(app, options.look, "the look the games are shown in (default classic)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    std::exit(0);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "zephyrion-soak: " << e.what() << "\n\n" << app.help();
-    return false;
-  }
-  return true;
+  return ParseToolArguments(app, argc, argv, "zephyrion-soak");
 }
 
 // Prints the soak's figures; 1 when it failed.
