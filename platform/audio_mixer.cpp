@@ -67,15 +67,15 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::Prepare(int index, const std::string& name, std::span<const uint8_t> wav) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   uint8_t* samples = nullptr;
   uint32_t bytes = 0;
   SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &samples, &bytes) == nullptr) {
+  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &format, &samples, &bytes) == nullptr) {
     throw std::runtime_error("cannot decode sound " + name + ": " + SDL_GetError());
   }
-  const Uint8 channels = spec.channels == 1 ? 1 : 2;
-  Sound sound{Converted(spec, samples, bytes, channels), channels};
+  const Uint8 channels = format.channels == 1 ? 1 : 2;
+  Sound sound{Converted(format, samples, bytes, channels), channels};
   SDL_FreeWAV(samples);
   if (sound.samples.empty() && bytes > 0) {
     throw std::runtime_error("cannot convert sound " + name + ": " + SDL_GetError());

@@ -36,8 +36,8 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void Tick(benchmark::State& state, const SceneSpec& spec, Look look) {
-  Scene scene = BuildScene(spec, DataDir(), look);
+void Tick(benchmark::State& state, const SceneRecipe& recipe, Look look) {
+  Scene scene = BuildScene(recipe, DataDir(), look);
   TForm1& form = scene.sim->Form();
   HeadlessHost& host = scene.sim->Host();
   int64_t sprites = 0;
@@ -56,8 +56,8 @@ void Tick(benchmark::State& state, const SceneSpec& spec, Look look) {
   state.counters["sprites"] = static_cast<double>(sprites) / state.iterations();
 }
 
-void Frame(benchmark::State& state, const SceneSpec& spec, Look look) {
-  Scene scene = BuildScene(spec, DataDir(), look);
+void Frame(benchmark::State& state, const SceneRecipe& recipe, Look look) {
+  Scene scene = BuildScene(recipe, DataDir(), look);
   TSpriteEngine& engine = scene.sim->Form().DXSpriteEngine;
   engine.Movable = false;  // MoveAll then stops at the root: the frame only draws
   for (auto _ : state) {
@@ -70,14 +70,14 @@ void Frame(benchmark::State& state, const SceneSpec& spec, Look look) {
 }
 
 void Register() {
-  for (const SceneSpec& spec : Scenes()) {
+  for (const SceneRecipe& recipe : Scenes()) {
     for (const Look look : {Look::Classic, Look::Enhanced}) {
       const std::string suffix = look == Look::Enhanced ? "/enhanced" : "";
-      benchmark::RegisterBenchmark(("tick/" + spec.name + suffix).c_str(), Tick, spec, look)
+      benchmark::RegisterBenchmark(("tick/" + recipe.name + suffix).c_str(), Tick, recipe, look)
           ->Iterations(kTicksMeasured)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("frame/" + spec.name + suffix).c_str(), Frame, spec, look)
+      benchmark::RegisterBenchmark(("frame/" + recipe.name + suffix).c_str(), Frame, recipe, look)
           ->Iterations(kTicksMeasured)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);

@@ -215,8 +215,8 @@ Scene BulletHell(Player& p, int enemyShots) {
 
 }  // namespace
 
-const std::vector<SceneSpec>& Scenes() {
-  static const std::vector<SceneSpec> scenes = {
+const std::vector<SceneRecipe>& Scenes() {
+  static const std::vector<SceneRecipe> scenes = {
       {SceneKind::Title, "title"},
       {SceneKind::BusyStage, "stage6_busy"},
       {SceneKind::FortressVolleys, "boss5a_volleys"},
@@ -230,9 +230,9 @@ const std::vector<SceneSpec>& Scenes() {
   return scenes;
 }
 
-Scene BuildScene(const SceneSpec& spec, const std::filesystem::path& dataDir, Look look) {
+Scene BuildScene(const SceneRecipe& recipe, const std::filesystem::path& dataDir, Look look) {
   Player player(dataDir, look);
-  switch (spec.kind) {
+  switch (recipe.kind) {
     case SceneKind::Title:
       return Title(player);
     case SceneKind::BusyStage:
@@ -244,7 +244,7 @@ Scene BuildScene(const SceneSpec& spec, const std::filesystem::path& dataDir, Lo
     case SceneKind::Shield:
       return Shield(player);
     case SceneKind::BulletHell:
-      return BulletHell(player, spec.enemyShots);
+      return BulletHell(player, recipe.enemyShots);
   }
   throw std::logic_error("unknown scene");
 }

@@ -17,7 +17,7 @@ namespace zephyrion::bench {
 
 enum class SceneKind { Title, BusyStage, FortressVolleys, LastCore, Shield, BulletHell };
 
-struct SceneSpec {
+struct SceneRecipe {
   SceneKind kind;
   std::string name;
   int enemyShots = 0;  // the bullet-hell scenes' size
@@ -32,11 +32,11 @@ struct Scene {
 };
 
 // Every scene, in the order the report lists them.
-const std::vector<SceneSpec>& Scenes();
+const std::vector<SceneRecipe>& Scenes();
 
 // Plays a game into the scene, in the classic or the enhanced look; throws
 // std::runtime_error when it cannot be reached.
-Scene BuildScene(const SceneSpec& spec, const std::filesystem::path& dataDir,
+Scene BuildScene(const SceneRecipe& recipe, const std::filesystem::path& dataDir,
                  Look look = Look::Classic);
 
 // The bullet-hell scenes: the ship, this many of its shots, and enemy shots from 500 to
