@@ -43,13 +43,15 @@ class Effects {
   enum class Shape : uint8_t { Glow, Ball, Ring, Spark };
   struct Light {
     Shape shape;
-    double x, y, vx, vy;  // px, px per ms
-    double drag;          // share of the speed kept per ms
-    double radius, grow;  // px, px per ms (a spark's radius is its length)
-    double width;         // a ring's, px
-    Rgb hot, cool;        // its colour when it starts and when it ends
+    double x, y;
+    double vx = 0, vy = 0;  // px per ms: most lights stay where they are born
+    double drag = 1;        // share of the speed kept per ms
+    double radius;          // px (a spark's radius is its length)
+    double grow = 0;        // px per ms
+    double width = 0;       // a ring's, px
+    Rgb hot, cool;          // its colour when it starts and when it ends
     int32_t lifeMs;
-    int32_t ageMs;  // below 0: it starts later
+    int32_t ageMs = 0;  // below 0: it starts later
   };
 
   void Add(const Light& light) { lights_.push_back(light); }
