@@ -12,18 +12,9 @@
 namespace zephyrion::screenshots {
 namespace {
 
-constexpr uint32_t kSeed = 1;
-constexpr int kBannerFadedTicks = 150;
-constexpr int32_t kBoss2Window = 75;  // StageProgress inside the second boss's trigger window
-constexpr int32_t kBoss3Window = 157;
-
-std::filesystem::path Png(const SceneRun& run, const std::string& name) {
-  return run.outDir / (name + ".png");
-}
-
 // A dart dropped straight into the stream of shots bursts.
 void Burst(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.FlyTo(196, 400, true);
   p.Play(kBannerFadedTicks);
@@ -34,46 +25,46 @@ void Burst(const SceneRun& run) {
   const SpriteRef<TEnemy01> watched = dart;
   p.PlayUntil([&] { return !watched; }, "the dart's burst", 200);
   p.Play(4);
-  p.Save(Png(run, "feedback-burst"));
+  p.Save(run.Png("feedback-burst"));
 }
 
 // The last stage in full flow, then the bomb.
 void Bomb(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(6);
   p.Patrol();
   p.Play(400);
   p.Bomb();
   p.Play(7);
-  p.Save(Png(run, "feedback-bomb"));
+  p.Save(run.Png("feedback-bomb"));
 }
 
 void Warning(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.Patrol();
   p.Play(kBannerFadedTicks);
-  p.State().StageProgress = kBoss2Window;
+  p.State().StageProgress = kBossWindow[1];
   p.Play(24);
-  p.Save(Png(run, "feedback-warning"));
+  p.Save(run.Png("feedback-warning"));
 }
 
 // The battleship shot down after a long fight: its hull burns from end to end.
 void BossFall(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.Patrol();
-  p.State().StageProgress = kBoss3Window;
+  p.State().StageProgress = kBossWindow[2];
   p.Play(460);
   auto* boss = p.One<TBoss3>();
   if (boss == nullptr) throw std::runtime_error("the third boss is not there");
   boss->HitPoints = -1;
   p.Play(24);
-  p.Save(Png(run, "feedback-boss-fall"));
+  p.Save(run.Png("feedback-boss-fall"));
 }
 
 void ShipLost(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.Patrol();
   p.Play(400);
@@ -85,7 +76,7 @@ void ShipLost(const SceneRun& run) {
   dart->Slope = 0;
   p.PlayUntil([&] { return ship->Dying; }, "the ship's loss", 10);
   p.Play(8);
-  p.Save(Png(run, "feedback-ship-lost"));
+  p.Save(run.Png("feedback-ship-lost"));
 }
 
 }  // namespace

@@ -13,14 +13,15 @@ constexpr double kPatrolCentre = 196;  // the middle of the playfield
 constexpr double kPatrolReach = 150;
 constexpr double kPatrolPeriod = 480;  // ticks for one sweep there and back
 constexpr double kCloseEnough = 3;     // px from the target at which the ship stops
+constexpr uint32_t kSeed = 1;
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& dataDir, uint32_t seed, Look look)
+Player::Player(const SceneRun& run)
     : sim_(std::make_unique<Simulation>(
-          SimulationOptions{.dataDir = dataDir, .seed = seed, .look = look})) {
+          SimulationOptions{.dataDir = run.dataDir, .seed = kSeed, .look = run.look})) {
   if (sim_->Form().LoadFailed) {
-    throw std::runtime_error("the game's files are not in " + dataDir.string());
+    throw std::runtime_error("the game's files are not in " + run.dataDir.string());
   }
 }
 

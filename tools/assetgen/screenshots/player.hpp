@@ -12,6 +12,7 @@
 
 #include "app/main_form.hpp"
 #include "platform/sprite.hpp"
+#include "tools/assetgen/screenshots/scenes.hpp"
 #include "tools/sim/simulation.hpp"
 #include "tools/sim/sprite_query.hpp"
 #include "world/player.hpp"
@@ -20,7 +21,8 @@ namespace zephyrion::screenshots {
 
 class Player {
  public:
-  Player(const std::filesystem::path& dataDir, uint32_t seed, Look look = Look::Classic);
+  // A fresh game in the run's look; every scene plays the same seed.
+  explicit Player(const SceneRun& run);
 
   TForm1& Form() { return sim_->Form(); }
   GameState& State() { return sim_->Form().State; }

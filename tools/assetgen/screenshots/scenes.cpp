@@ -26,24 +26,15 @@
 namespace zephyrion::screenshots {
 namespace {
 
-constexpr uint32_t kSeed = 1;
-constexpr int kBannerFadedTicks = 150;  // the stage banner has faded
-constexpr int8_t kNoShipLost = 0;       // the final battle takes the open route
-
-// StageProgress inside each boss's trigger window, as the stage script counts it.
-constexpr int32_t kBossWindow[6] = {25, 75, 157, 200, 240, 305};
-
-std::filesystem::path Png(const SceneRun& run, const std::string& name) {
-  return run.outDir / (name + ".png");
-}
+constexpr int8_t kNoShipLost = 0;  // the final battle takes the open route
 
 // A stage as it plays: the ship sweeps and fires while the waves come.
 void PlayStage(const SceneRun& run, const std::string& name, int stageKey, int ticks) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(stageKey);
   p.Patrol();
   p.Play(ticks);
-  p.Save(Png(run, name));
+  p.Save(run.Png(name));
 }
 
 // A boss brought in by its trigger and fought for a while.
@@ -56,14 +47,14 @@ Player& BringBoss(Player& p, int boss, int ticks) {
 }
 
 void PlayBoss(const SceneRun& run, int boss, int ticks) {
-  Player p(run.dataDir, kSeed, run.look);
-  BringBoss(p, boss, ticks).Save(Png(run, "boss" + std::to_string(boss)));
+  Player p(run);
+  BringBoss(p, boss, ticks).Save(run.Png("boss" + std::to_string(boss)));
 }
 
 // The first phase of a two-phase boss falls; its second phase is fought for a while.
 template <class Second>
 void PlaySecondPhase(const SceneRun& run, int boss, const std::string& name, int ticks) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   BringBoss(p, boss, 500);
   auto* first =
       dynamic_cast<TBossPattern*>(boss == 5 ? p.Form().Boss5aRef.get() : p.Form().Boss6aRef.get());
@@ -71,7 +62,7 @@ void PlaySecondPhase(const SceneRun& run, int boss, const std::string& name, int
   first->HitPoints = -1;
   p.PlayUntil([&] { return p.One<Second>() != nullptr; }, name);
   p.Play(ticks);
-  p.Save(Png(run, name));
+  p.Save(run.Png(name));
 }
 
 // F7, then on into the final battle by its trigger.
@@ -88,14 +79,14 @@ void ReachOpenField(Player& p) {
 }
 
 void Title(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Play(60);
-  p.Save(Png(run, "title"));
+  p.Save(run.Png("title"));
 }
 
 // The sixteen patterns of a shot's spark and of the ship's explosion, enlarged.
 void Explosions(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.FlyTo(196, 400, true);
   p.Play(kBannerFadedTicks);
@@ -121,7 +112,7 @@ void Explosions(const SceneRun& run) {
     sparks.push_back(Cut(p.Form().DXDraw.BackSurface(), aroundSpark));
     p.Play(4);  // 70 ms a pattern
   }
-  WriteStrip(sparks, 4, Png(run, "closeup-hit"));
+  WriteStrip(sparks, 4, run.Png("closeup-hit"));
   p.Guard(false);
   TPlayer* ship = p.Ship();
   auto* killer = Spawn<TEnemy01>(&p.Engine());
@@ -137,7 +128,7 @@ void Explosions(const SceneRun& run) {
     blast.push_back(Cut(p.Form().DXDraw.BackSurface(), aroundShip));
     p.Play(1);
   }
-  WriteStrip(blast, 3, Png(run, "closeup-bom"));
+  WriteStrip(blast, 3, run.Png("closeup-bom"));
 }
 
 void Stages(const SceneRun& run) {
@@ -149,7 +140,7 @@ void Stages(const SceneRun& run) {
 
 // The second stage: darts, and a swooper on its parabola well inside the field.
 void Stage2(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(1);
   p.Patrol();
   p.Play(kBannerFadedTicks);
@@ -162,31 +153,31 @@ void Stage2(const SceneRun& run) {
         return false;
       },
       "a swooper in the field");
-  p.Save(Png(run, "stage2"));
+  p.Save(run.Png("stage2"));
 }
 
 // The third stage: the finned bombs, and the portal pouring out its spiral.
 void Stage3(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(2);
   p.Patrol();
   p.PlayUntil([&] { return p.One<TEnemy06>() != nullptr && p.One<TEnemy06>()->FramePos >= 3; },
               "the open portal");
   p.Play(40);
-  p.Save(Png(run, "stage3"));
+  p.Save(run.Png("stage3"));
 }
 
 // The last stage: saucers, bombs and divers, then the mines with the edge-runners.
 void Stage7(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(6);
   p.Patrol();
   p.Play(400);
-  p.Save(Png(run, "stage7"));
+  p.Save(run.Png("stage7"));
   p.State().StageProgress = 349;
   p.PlayUntil([&] { return p.All<TEnemy13>().size() >= 3; }, "the mines");
   p.Play(60);
-  p.Save(Png(run, "stage7-mines"));
+  p.Save(run.Png("stage7-mines"));
 }
 
 void Bosses(const SceneRun& run) {
@@ -201,15 +192,15 @@ void Bosses(const SceneRun& run) {
 }
 
 void ShieldRoute(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   ReachFinalBattle(p, kShieldRouteMisses);
   p.PlayUntil([&] { return p.One<TLastDark>() != nullptr && p.One<TLastDark>()->Y >= 40; },
               "the dark's descent");
-  p.Save(Png(run, "final-shield-descent"));
+  p.Save(run.Png("final-shield-descent"));
   p.PlayUntil([&] { return p.One<TLast1tr>() != nullptr; }, "the shield");
   p.Patrol();
   p.Play(330);
-  p.Save(Png(run, "final-shield"));
+  p.Save(run.Png("final-shield"));
   // One odd and two even bosses down: the gauges show 1 even and 2 odd left.
   int downed = 0;
   for (TLastBoss* boss : p.All<TLastBoss>()) {
@@ -221,41 +212,41 @@ void ShieldRoute(const SceneRun& run) {
   }
   if (downed != 3) throw std::runtime_error("the shield does not carry its six bosses");
   p.Play(90);
-  p.Save(Png(run, "final-shield-three-left"));
+  p.Save(run.Png("final-shield-three-left"));
   for (TLastBoss* boss : p.All<TLastBoss>())
     boss->HitPoints = -1;
   p.PlayUntil([&] { return p.One<TLast1tr>() == nullptr; }, "the shield's fall");
   p.FlyTo(196, 380, true);
   p.Play(120);
-  p.Save(Png(run, "final-shield-gone"));
+  p.Save(run.Png("final-shield-gone"));
 }
 
 void OpenRoute(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   ReachFinalBattle(p, kNoShipLost);
   p.PlayUntil([&] { return p.One<TLastI>() != nullptr && p.One<TLastI>()->Y <= 212; },
               "the rising figure");
-  p.Save(Png(run, "final-open-rising"));
+  p.Save(run.Png("final-open-rising"));
   p.PlayUntil([&] { return p.State().LastIHit; }, "the core phase");
   p.Patrol();
   p.PlayUntil([&] { return p.One<TMaskbom>() != nullptr && p.One<TMaskbom>()->Y > 60; },
               "a mask bomb");
-  p.Save(Png(run, "final-open-core"));
+  p.Save(run.Png("final-open-core"));
   p.Play(160);
-  p.Save(Png(run, "final-open-tower"));
+  p.Save(run.Png("final-open-tower"));
   auto* masked = p.One<TLastCenter>();
   masked->HitPoints = -1;
   p.PlayUntil([&] { return masked->Dying; }, "the mask's death", 10);
   p.Play(100);  // about two patterns of 750 ms
-  p.Save(Png(run, "final-open-mask-breaking"));
+  p.Save(run.Png("final-open-mask-breaking"));
   p.PlayUntil([&] { return p.One<TFinal>() != nullptr; }, "the last core");
   p.Play(900);
-  p.Save(Png(run, "final-open-last-core"));
+  p.Save(run.Png("final-open-last-core"));
 }
 
 // The ship touched by each ray, enlarged: jammed, at double speed, reversed.
 void ShipEffects(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   ReachOpenField(p);
   p.FlyTo(196, 420, false);
   p.Play(60);
@@ -279,11 +270,11 @@ void ShipEffects(const SceneRun& run) {
   touch(Spawn<Tstop>(p.State().LastBase.get()));
   touch(Spawn<TBust>(p.State().LastBase.get()));
   touch(Spawn<TReturn>(p.State().LastBase.get()));
-  WriteStrip(cuts, 3, Png(run, "closeup-ship-effects"));
+  WriteStrip(cuts, 3, run.Png("closeup-ship-effects"));
 }
 
 void GameOverScreen(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   p.Start(0);
   p.Patrol();
   p.Play(400);
@@ -296,12 +287,12 @@ void GameOverScreen(const SceneRun& run) {
   dart->Slope = 0;
   p.PlayUntil([&] { return p.State().GameOverTimer > 0; }, "the game-over screen");
   p.Play(120);
-  p.Save(Png(run, "gameover"));
+  p.Save(run.Png("gameover"));
 }
 
 // The open route won by shooting the last core down: the clear screen over the frozen battle.
 void ClearScreen(const SceneRun& run) {
-  Player p(run.dataDir, kSeed, run.look);
+  Player p(run);
   ReachOpenField(p);
   auto* masked = p.One<TLastCenter>();
   masked->HitPoints = -1;
@@ -311,7 +302,7 @@ void ClearScreen(const SceneRun& run) {
   p.FlyTo(p.One<TFinal>()->X + p.One<TFinal>()->Width / 2.0, 380, true);
   p.PlayUntil([&] { return p.Form().ShowingClear(); }, "the clear screen", 2000);
   p.Play(30);
-  p.Save(Png(run, "clear"));
+  p.Save(run.Png("clear"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fresh game; docs/screenshots/README.md says what each shows.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,10 +12,18 @@
 
 namespace zephyrion::screenshots {
 
+constexpr int kBannerFadedTicks = 150;  // the stage banner has faded
+
+// StageProgress inside each boss's trigger window, as the stage script counts it.
+constexpr int32_t kBossWindow[6] = {25, 75, 157, 200, 240, 305};
+
 struct SceneRun {
   std::filesystem::path dataDir;
   std::filesystem::path outDir;
   Look look = Look::Classic;
+
+  // The picture of that name in the output folder.
+  std::filesystem::path Png(const std::string& name) const { return outDir / (name + ".png"); }
 };
 
 struct Scene {
