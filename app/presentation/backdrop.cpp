@@ -112,13 +112,83 @@ void BlendRow(uint32_t* to, const uint32_t* a, const uint32_t* b, int32_t count,
   }
 }
 
+uint8_t Half(uint8_t a, uint8_t b) {
+  return static_cast<uint8_t>((a + b + 1) >> 1);
+}
+
+// A channel `Quarters` quarters of the way from a to b, by halving (each half rounded up).
+template <int Quarters>
+uint8_t Between(uint8_t a, uint8_t b) {
+  const uint8_t middle = Half(a, b);
+  if constexpr (Quarters == 1) return Half(a, middle);
+  if constexpr (Quarters == 2) return middle;
+  return Half(middle, b);
+}
+
+// The bytes go in runs of a fixed length, which the compiler turns into vector averages.
+template <int Quarters>
+void BetweenRows(uint8_t* to, const uint8_t* a, const uint8_t* b, int32_t bytes) {
+  constexpr int32_t kRun = 16;
+  int32_t i = 0;
+  for (; i + kRun <= bytes; i += kRun) {
+    uint8_t from[kRun], towards[kRun], mixed[kRun];
+    std::memcpy(from, a + i, kRun);
+    std::memcpy(towards, b + i, kRun);
+    for (int32_t k = 0; k < kRun; ++k)
+      mixed[k] = Between<Quarters>(from[k], towards[k]);
+    std::memcpy(to + i, mixed, kRun);
+  }
+  for (; i < bytes; ++i)
+    to[i] = Between<Quarters>(a[i], b[i]);
+}
+
+// The row `quarters` (0..3) quarters of the way from band a to band b, channel by channel.
+void BetweenBands(uint32_t* to, const uint32_t* a, const uint32_t* b, int32_t count,
+                  int32_t quarters) {
+  auto* out = reinterpret_cast<uint8_t*>(to);
+  const auto* from = reinterpret_cast<const uint8_t*>(a);
+  const auto* towards = reinterpret_cast<const uint8_t*>(b);
+  const int32_t bytes = count * static_cast<int32_t>(sizeof(uint32_t));
+  switch (quarters) {
+    case 0:
+      std::memcpy(to, a, bytes);
+      break;
+    case 1:
+      BetweenRows<1>(out, from, towards, bytes);
+      break;
+    case 2:
+      BetweenRows<2>(out, from, towards, bytes);
+      break;
+    default:
+      BetweenRows<3>(out, from, towards, bytes);
+      break;
+  }
+}
+
+// How far a far star's light reaches from the row it sits on.
+constexpr double kFarStarReach = 2.2;
+
 }  // namespace
 
+// A sky's distant matter, worked out as it comes into view. The coarse grid's rows are
+// spread across the width into bands, kept only while their rows can be on screen; a
+// row of pixels lies between two bands and is drawn between them. The faintest stars are
+// part of the picture: each row is drawn with the stars that touch it.
 struct Backdrop::Matter {
-  std::vector<uint32_t> pixels;  // width x kMatterRows
+  struct Star {
+    double x, y;
+    Rgb tint;
+    bool bright;  // a small light rather than a point
+  };
+  const SkyPalette* palette;
+  uint32_t seed;
+  std::vector<Star> stars;          // by y
+  std::vector<uint32_t> bands;      // slots x width
+  std::vector<int32_t> bandOfSlot;  // the coarse row each slot holds, or -1
 };
 
-Backdrop::Backdrop(int32_t width, int32_t height) : width_(width), height_(height) {
+Backdrop::Backdrop(int32_t width, int32_t height)
+    : width_(width), height_(height), scratch_(static_cast<size_t>(width)) {
   // Enough motes for the densest sky; a sky shows the first of them.
   int most[3] = {0, 0, 0};
   for (const SkyPalette& p : SkyPalettes()) {
@@ -133,6 +203,10 @@ Backdrop::Backdrop(int32_t width, int32_t height) : width_(width), height_(heigh
       motes_.push_back(mote);
     }
   }
+  // The rows on screen touch at most this many bands; the slots divide the picture's
+  // bands, so that two bands on screen at once never share one.
+  while (bandSlots_ < kMatterRows / kCoarse && bandSlots_ < height_ / kCoarse + 3)
+    bandSlots_ *= 2;
 }
 
 Backdrop::~Backdrop() = default;
@@ -143,53 +217,68 @@ void Backdrop::Scatter(Mote& mote, bool anywhere) {
   mote.level = static_cast<uint8_t>(random_.Between(60, 256));
 }
 
-const Backdrop::Matter& Backdrop::MatterOf(int sky) {
+void Backdrop::Prepare(int sky) {
   std::unique_ptr<Matter>& matter = matter_[sky];
-  if (matter) return *matter;
-  matter = std::make_unique<Matter>();
+  if (matter) return;
   const SkyPalette& p = SkyPalettes()[sky];
-  const auto seed = static_cast<uint32_t>(sky * 7919 + 13);
-  // The sky on the coarse grid, then spread over every pixel.
-  const int32_t columns = width_ / kCoarse + 2;
-  const int32_t rows = kMatterRows / kCoarse;
-  std::vector<Colour> coarse(static_cast<size_t>(columns) * rows);
-  for (int32_t y = 0; y < rows; ++y) {
-    for (int32_t x = 0; x < columns; ++x)
-      coarse[y * columns + x] = SkyAt(p, x, y, rows, seed);
-  }
-  matter->pixels.resize(static_cast<size_t>(width_) * kMatterRows);
-  for (int32_t y = 0; y < kMatterRows; ++y) {
-    const int32_t y0 = y / kCoarse, y1 = (y0 + 1) % rows;
-    const double ty = static_cast<double>(y % kCoarse) / kCoarse;
-    uint32_t* row = matter->pixels.data() + static_cast<size_t>(y) * width_;
-    for (int32_t x = 0; x < width_; ++x) {
-      const int32_t x0 = x / kCoarse;
-      const double tx = static_cast<double>(x % kCoarse) / kCoarse;
-      const Colour top = coarse[y0 * columns + x0] * (1 - tx) + coarse[y0 * columns + x0 + 1] * tx;
-      const Colour bottom =
-          coarse[y1 * columns + x0] * (1 - tx) + coarse[y1 * columns + x0 + 1] * tx;
-      row[x] = Packed(top * (1 - ty) + bottom * ty);
-    }
-  }
-  // The faintest stars are part of the far picture and drift with it.
-  const Canvas canvas{matter->pixels.data(), width_, width_, kMatterRows};
-  VisualRandom stars(seed);
+  matter = std::make_unique<Matter>();
+  matter->palette = &p;
+  matter->seed = static_cast<uint32_t>(sky * 7919 + 13);
+  matter->bands.resize(static_cast<size_t>(bandSlots_) * width_);
+  matter->bandOfSlot.assign(bandSlots_, -1);
+  VisualRandom stars(matter->seed);
   const int count = p.farStars * kMatterRows / height_;
   for (int i = 0; i < count; ++i) {
     const double x = stars.Between(0, width_), y = stars.Between(0, kMatterRows);
     const int level = static_cast<int>(stars.Between(40, 170));
-    const Rgb tint = Scaled(p.stars, level);
-    if (stars.Below(8) == 0) {
-      AddLight(canvas, x, y, 2.2, tint);
-    } else {
-      AddPoint(canvas, x, y, tint);
-    }
+    matter->stars.push_back({x, y, Scaled(p.stars, level), stars.Below(8) == 0});
   }
-  return *matter;
+  std::stable_sort(matter->stars.begin(), matter->stars.end(),
+                   [](const Matter::Star& a, const Matter::Star& b) { return a.y < b.y; });
 }
 
-// Each sky's picture takes 1.6 MB: only the one shown (and the one flowing out) is
-// kept, and a sky that comes back is drawn again, the same as before.
+// One row of the coarse grid, spread across the width.
+const uint32_t* Backdrop::Band(Matter& matter, int32_t row) const {
+  uint32_t* band = matter.bands.data() + static_cast<size_t>(row % bandSlots_) * width_;
+  int32_t& held = matter.bandOfSlot[row % bandSlots_];
+  if (held == row) return band;
+  held = row;
+  const int32_t columns = width_ / kCoarse + 2;
+  const int32_t rows = kMatterRows / kCoarse;
+  std::vector<Colour> coarse(columns);
+  for (int32_t x = 0; x < columns; ++x)
+    coarse[x] = SkyAt(*matter.palette, x, row, rows, matter.seed);
+  for (int32_t x = 0; x < width_; ++x) {
+    const int32_t x0 = x / kCoarse;
+    const double tx = static_cast<double>(x % kCoarse) / kCoarse;
+    band[x] = Packed(coarse[x0] * (1 - tx) + coarse[x0 + 1] * tx);
+  }
+  return band;
+}
+
+void Backdrop::DrawPictureRow(int sky, int32_t row, uint32_t* to, int32_t width) const {
+  Matter& matter = *matter_[sky];
+  const int32_t rows = kMatterRows / kCoarse;
+  const int32_t band = row / kCoarse;
+  const uint32_t* above = Band(matter, band);
+  const uint32_t* below = Band(matter, (band + 1) % rows);
+  BetweenBands(to, above, below, width, row % kCoarse);
+  // The stars that touch this row, in a canvas of the row alone (their light stops at the
+  // picture's first and last rows, as it always did).
+  const Canvas canvas{to, width, width, 1};
+  auto first = std::lower_bound(matter.stars.begin(), matter.stars.end(), row - kFarStarReach - 1,
+                                [](const Matter::Star& s, double y) { return s.y < y; });
+  for (auto star = first; star != matter.stars.end() && star->y < row + kFarStarReach + 1; ++star) {
+    if (star->bright) {
+      AddLight(canvas, star->x, star->y - row, kFarStarReach, star->tint);
+    } else {
+      AddPoint(canvas, star->x, star->y - row, star->tint);
+    }
+  }
+}
+
+// Only the sky shown (and the one flowing out) is kept; a sky that comes back is worked
+// out again, the same as before.
 void Backdrop::Forget() {
   for (int sky = 0; sky < kSkies; ++sky) {
     if (sky != sky_ && sky != leaving_) matter_[sky].reset();
@@ -198,7 +287,7 @@ void Backdrop::Forget() {
 
 void Backdrop::Show(int sky, bool atOnce) {
   sky = std::clamp(sky, 0, kSkies - 1);
-  MatterOf(sky);
+  Prepare(sky);
   if (atOnce) {
     sky_ = sky;
     leaving_ = -1;
@@ -241,22 +330,21 @@ void Backdrop::Draw(Canvas canvas) const {
 
 void Backdrop::DrawMatter(Canvas canvas) const {
   const int32_t width = std::min(width_, canvas.width);
-  auto rowOf = [&](int sky, double drift, int32_t y) {
+  auto pictureRow = [](double drift, int32_t y) {
     const auto at = static_cast<int32_t>(std::floor(y - drift));
-    const int32_t wrapped = ((at % kMatterRows) + kMatterRows) % kMatterRows;
-    return matter_[sky]->pixels.data() + static_cast<size_t>(wrapped) * width_;
+    return ((at % kMatterRows) + kMatterRows) % kMatterRows;
   };
   for (int32_t y = 0; y < canvas.height; ++y) {
     uint32_t* to = canvas.Row(y);
-    const uint32_t* now = rowOf(sky_, drift_, y);
     const double intoBand = boundary_ - y;  // > kFlowBand: wholly the new sky
     if (leaving_ < 0 || intoBand >= kFlowBand) {
-      std::memcpy(to, now, width * sizeof(uint32_t));
+      DrawPictureRow(sky_, pictureRow(drift_, y), to, width);
     } else if (intoBand <= 0) {
-      std::memcpy(to, rowOf(leaving_, leavingDrift_, y), width * sizeof(uint32_t));
+      DrawPictureRow(leaving_, pictureRow(leavingDrift_, y), to, width);
     } else {
-      BlendRow(to, rowOf(leaving_, leavingDrift_, y), now, width,
-               static_cast<uint32_t>(256 * intoBand / kFlowBand));
+      DrawPictureRow(leaving_, pictureRow(leavingDrift_, y), to, width);
+      DrawPictureRow(sky_, pictureRow(drift_, y), scratch_.data(), width);
+      BlendRow(to, to, scratch_.data(), width, static_cast<uint32_t>(256 * intoBand / kFlowBand));
     }
   }
 }

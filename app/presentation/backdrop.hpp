@@ -31,21 +31,27 @@ class Backdrop {
   void Draw(Canvas canvas) const;
 
  private:
-  struct Matter;  // a sky's picture of distant matter
+  struct Matter;  // a sky's distant matter, worked out as it comes into view
   struct Mote {   // a star or a speck of dust
     double x, y;
     uint8_t layer;
     uint8_t level;  // 0..255: how bright it is within its layer
   };
 
-  const Matter& MatterOf(int sky);
-  void Forget();  // the pictures of the skies no longer shown
+  void Prepare(int sky);
+  void Forget();  // the matter of the skies no longer shown
+  const uint32_t* Band(Matter& matter, int32_t row) const;
+  // Row `row` of the sky's picture, `width` pixels of it.
+  void DrawPictureRow(int sky, int32_t row, uint32_t* to, int32_t width) const;
   void DrawMatter(Canvas canvas) const;
   void DrawMotes(Canvas canvas) const;
   void Scatter(Mote& mote, bool anywhere);
 
   int32_t width_, height_;
+  int32_t bandSlots_ = 2;  // the bands each sky keeps
+  // The matter's bands are worked out while it is drawn: a cache, which drawing fills.
   std::array<std::unique_ptr<Matter>, kSkies> matter_;
+  mutable std::vector<uint32_t> scratch_;  // the incoming sky's row where two skies blend
   int sky_ = 0;
   int leaving_ = -1;         // the sky that flows out, or -1
   double boundary_ = 0;      // the row down to which the new sky has flowed in

@@ -1,5 +1,6 @@
-// The enhanced look's sky keeps only the pictures it shows: one that comes back after
-// others is drawn again, pixel for pixel as it was.
+// The enhanced look's sky keeps only what it shows and works its distant matter out as it
+// comes into view: a sky that comes back after others is drawn again pixel for pixel as it
+// was, and what it keeps in between never shows.
 #include "app/presentation/backdrop.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,22 @@ TEST(Backdrop, ASkyThatComesBackLooksAsItDid) {
   travelled.Show(5, true);  // the second sky's picture goes
   travelled.Show(2, true);  // and is drawn again
   EXPECT_TRUE(Drawn(travelled) == Drawn(fresh));
+}
+
+TEST(Backdrop, ASkyDrawnAllAlongLooksAsOneDrawnOnlyAtTheEnd) {
+  Backdrop watched(kWidth, kHeight);
+  Backdrop unwatched(kWidth, kHeight);
+  for (Backdrop* backdrop : {&watched, &unwatched})
+    backdrop->Show(0, true);
+  // Well over a whole picture's drift, with the final battle's sky flowing in half-way.
+  for (int step = 0; step < 800; ++step) {
+    for (Backdrop* backdrop : {&watched, &unwatched}) {
+      backdrop->Show(step < 400 ? 0 : kFinalSky, false);
+      backdrop->Advance(100);
+    }
+    Drawn(watched);
+  }
+  EXPECT_TRUE(Drawn(watched) == Drawn(unwatched));
 }
 
 }  // namespace
