@@ -255,9 +255,15 @@ SDL_Rect SdlHost::PlayfieldPlace() {
 
 void SdlHost::ShowFrame(SDL_Texture* box, const Rect* boxBounds) {
   const SDL_Rect place = PlayfieldPlace();
-  const uint8_t around = screen_ == Screen::Original ? 255 : 0;  // white, as the original did
-  SDL_SetRenderDrawColor(renderer_, around, around, around, 255);
-  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A playfield that fills the output (a window) leaves nothing around it to clear: the
+  // software renderer's clear is a pass over the whole window for nothing.
+  if (place.x > 0 || place.y > 0 || place.w < w || place.h < h) {
+    const uint8_t around = screen_ == Screen::Original ? 255 : 0;  // white, as the original did
+    SDL_SetRenderDrawColor(renderer_, around, around, around, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, &place);
   if (box) {
     // In the playfield's pixels, enlarged with it.
