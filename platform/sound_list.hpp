@@ -49,8 +49,16 @@ class TDXWaveList {
   // The device keeps the list's sounds from firstSlot on, so that two lists can share it.
   explicit TDXWaveList(TDXSound& sound, int firstSlot = 0) : sound_(sound), firstSlot_(firstSlot) {}
 
-  // Replaces the sounds with those of a sound-list file; throws on any failure.
-  void LoadFromFile(const std::filesystem::path& path);
+  // When the sound device gets the sounds: all at once, or each when it is first played.
+  enum class Preparing { AtLoad, OnFirstPlay };
+
+  // Replaces the sounds with those of a sound-list file; throws on any failure. Sounds
+  // prepared on their first play are read from the file again then, and until then take
+  // no memory.
+  void LoadFromFile(const std::filesystem::path& path, Preparing preparing = Preparing::AtLoad);
+  // Makes the sound ready to play; false when it cannot be (the file is gone or changed
+  // since it was loaded: said once on stderr, and the sound stays silent).
+  bool Ready(const TWaveItem& sound);
 
   int Count() const { return static_cast<int>(items_.size()); }
   // Throws LookupError for an index out of range.
@@ -59,9 +67,18 @@ class TDXWaveList {
   const TWaveItem& SoundNamed(std::string_view name) const;
 
  private:
+  // A sound prepared on its first play: where it lies in its file, and how it stands.
+  struct Deferred {
+    enum class State : uint8_t { Ready, Pending, Silent };
+    uint64_t offset = 0, length = 0;
+    State state = State::Ready;
+  };
+
   TDXSound& sound_;
   int firstSlot_;
   std::vector<TWaveItem> items_;
+  std::filesystem::path path_;
+  std::vector<Deferred> deferred_;  // by index
 };
 
 }  // namespace zephyrion

@@ -18,7 +18,7 @@ LookSounds::LookSounds(Host& host, const std::filesystem::path& dataDir)
     : sound_(host, HostEvent::Kind::LookSound), list_(sound_, kFirstSlot) {
   const std::filesystem::path path = dataDir / kEnhancedSoundsFile;
   try {
-    list_.LoadFromFile(path);
+    list_.LoadFromFile(path, TDXWaveList::Preparing::OnFirstPlay);
     lastStarted_.assign(list_.Count(), kNever);
   } catch (const std::exception& e) {
     std::cerr << "zephyrion: the enhanced look plays no sounds of its own (" << path.string()
@@ -43,14 +43,14 @@ void LookSounds::Play(std::string_view name, int32_t gapMs) {
   if (item == nullptr) return;
   int64_t& last = lastStarted_[static_cast<size_t>(item->Index())];
   if (last != kNever && nowMs_ - last < gapMs) return;
-  if (voiceEnds_.size() >= kVoices) return;
+  if (voiceEnds_.size() >= kVoices || !list_.Ready(*item)) return;
   sound_.PlaySound(*item);
   last = nowMs_;
   voiceEnds_.push_back(nowMs_ + std::max(item->DurationMs(), 1));
 }
 
 void LookSounds::PlayCue(std::string_view name) {
-  if (const TWaveItem* item = Find(name)) sound_.PlaySound(*item);
+  if (const TWaveItem* item = Find(name); item && list_.Ready(*item)) sound_.PlaySound(*item);
 }
 
 }  // namespace zephyrion::look

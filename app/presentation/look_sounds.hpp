@@ -2,7 +2,9 @@
 // (EnhancedSounds.dxw). Each is played by name when the look hears of its event; one that
 // came only a moment ago is not started again, and no more than a few effects sound at
 // once, so that a wave destroyed by the bomb or a boss under steady fire does not pile up
-// its sounds. The cues (the warning, a new game, an extra life) always play.
+// its sounds. The cues (the warning, a new game, an extra life) always play. Each sound
+// goes to the mixer when it first plays: a game that never meets a boss never holds the
+// warning.
 #pragma once
 
 #include <cstdint>

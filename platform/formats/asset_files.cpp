@@ -310,6 +310,7 @@ std::vector<SoundRecord> ParseSoundList(std::span<const uint8_t> bytes) {
   auto readItem = [](ByteReader& reader) {
     SoundRecord item;
     item.name = ReadName(reader);
+    item.wavOffset = reader.Offset() + sizeof(uint32_t);  // after the sound's length
     item.wav = ReadPayload(reader, "sound");
     return item;
   };

@@ -46,6 +46,7 @@ struct ImageRecord {
 struct SoundRecord {
   std::string name;
   std::vector<uint8_t> wav;
+  uint64_t wavOffset = 0;  // where the WAV starts in the list it was read from
 
   // Length of the sound in milliseconds, from the WAV header.
   int32_t DurationMs() const;

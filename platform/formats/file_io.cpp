@@ -50,6 +50,12 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd_; }
+  // Hands the descriptor over: it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now, returning close's errno or 0.
   int Close() {
     const int fd = fd_;
@@ -106,24 +112,34 @@ int CreateBeside(const std::filesystem::path& target, std::filesystem::path& tem
 
 }  // namespace
 
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, Links links,
-                                   uint64_t maxBytes) {
+namespace {
+
+// Opens a regular file for reading and tells its size; anything else is refused before a
+// byte is read from it.
+int OpenRegular(const std::filesystem::path& path, Links links, struct stat& info) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer.
   int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   if (links == Links::kRefuse) flags |= O_NOFOLLOW;
-  const Descriptor file(::open(path.c_str(), flags));
+  Descriptor file(::open(path.c_str(), flags));
   if (file.Get() < 0) {
     // A socket cannot be opened at all, a refused link not followed: say what they are.
     const int error = errno;
-    struct stat info {};
     const int found =
         links == Links::kRefuse ? ::lstat(path.c_str(), &info) : ::stat(path.c_str(), &info);
     if (found == 0 && !S_ISREG(info.st_mode)) Fail("read", path, NotRegular(info.st_mode));
     FailErrno("open", path, error);
   }
-  struct stat info {};
   if (::fstat(file.Get(), &info) != 0) FailErrno("read", path, errno);
   if (!S_ISREG(info.st_mode)) Fail("read", path, NotRegular(info.st_mode));
+  return file.Release();
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, Links links,
+                                   uint64_t maxBytes) {
+  struct stat info {};
+  const Descriptor file(OpenRegular(path, links, info));
   const std::string limit = "the " + std::to_string(maxBytes) + " bytes that a file may have here";
   if (static_cast<uint64_t>(info.st_size) > maxBytes) {
     Fail("read", path, "it is " + std::to_string(info.st_size) + " bytes long, more than " + limit);
@@ -143,6 +159,30 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, Links link
       Fail("read", path, "it grew while it was read, to more than " + limit);
     }
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
+                                   uint64_t length) {
+  struct stat info {};
+  const Descriptor file(OpenRegular(path, Links::kFollow, info));
+  const auto size = static_cast<uint64_t>(info.st_size);
+  if (length > kMaxReadBytes || offset > size || length > size - offset) {
+    Fail("read", path,
+         "it has no " + std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+             " (it is " + std::to_string(size) + " bytes long)");
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(length));
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t got = ::pread(file.Get(), bytes.data() + done, bytes.size() - done,
+                                static_cast<off_t>(offset + done));
+    if (got == 0) Fail("read", path, "it ended before offset " + std::to_string(offset + length));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailErrno("read", path, errno);
+    }
+    done += static_cast<size_t>(got);
   }
   return bytes;
 }

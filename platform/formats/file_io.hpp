@@ -29,6 +29,11 @@ enum class Links { kFollow, kRefuse };
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path, Links links = Links::kFollow,
                                    uint64_t maxBytes = kMaxReadBytes);
 
+// Reads `length` bytes of a regular file from `offset` on, with the same checks; a file
+// that has fewer is refused.
+std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t offset,
+                                   uint64_t length);
+
 // Writes a whole file: into a new file beside it that is flushed to the disk and renamed
 // over it once every byte is written, so that a failed write or a crash never leaves a cut
 // file under the real name. Creates

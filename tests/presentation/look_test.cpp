@@ -2,8 +2,10 @@
 // the playfield, its light where an enemy bursts, its sounds with their events, the
 // dimmed pause; the classic look's black field and none of them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -195,6 +197,34 @@ TEST(LookSoundsTest, AFewEffectsSoundAtOnceAndTheCuesAlways) {
   sounds.Play(kBurstSounds[0], 40);
   sounds.Play(kBurstSounds[0], 40);
   EXPECT_EQ(played(), 1) << "the same burst again within 40 ms shares the first";
+}
+
+TEST(LookSoundsTest, ASoundIsReadWhenItFirstPlaysAndOneThatCannotBeStaysSilent) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                     ("zephyrion-look-sounds-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  const std::filesystem::path list = data / kEnhancedSoundsFile;
+  std::filesystem::copy_file(DataDir() / kEnhancedSoundsFile, list,
+                             std::filesystem::copy_options::overwrite_existing);
+  Simulation sim({.dataDir = DataDir(), .seed = 1, .look = Look::Enhanced});
+  look::LookSounds sounds(sim.Host(), data);
+  sim.Host().TakeEvents();
+  auto played = [&] {
+    int count = 0;
+    for (const HostEvent& e : sim.Host().TakeEvents())
+      count += e.kind == HostEvent::Kind::LookSound;
+    return count;
+  };
+  sounds.PlayCue(kShotSound);
+  EXPECT_EQ(played(), 1);
+  // The list loses everything after its first sound while the game runs.
+  std::filesystem::resize_file(list, 1000);
+  sounds.PlayCue(kShotSound);
+  EXPECT_EQ(played(), 1) << "a sound once read stays";
+  sounds.PlayCue(kGameStartSound);
+  sounds.PlayCue(kGameStartSound);
+  EXPECT_EQ(played(), 0) << "a sound that can no longer be read stays silent";
+  std::filesystem::remove_all(data);
 }
 
 TEST_P(LookTest, ThePausedPictureIsDimmedUnderPauseInTheEnhancedLook) {
