@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
@@ -316,23 +317,30 @@ TextRenderer::~TextRenderer() {
   if (lookup_.joinable()) lookup_.join();
   for (auto& [key, cached] : cache_)
     SDL_FreeSurface(cached.surface);
-  for (auto& [size, font] : fonts_)
-    FT_Done_Face(font);
+  if (face_) FT_Done_Face(face_);  // and its sizes
   FT_Done_FreeType(library_);
 }
 
+// One face serves every size (a face holds the font's tables, about 0.25 MB); each size
+// keeps its own scaled metrics and hinting.
 FT_Face TextRenderer::FontOfSize(int pointSize) {
-  auto found = fonts_.find(pointSize);
-  if (found != fonts_.end()) return found->second;
+  if (auto found = sizes_.find(pointSize); found != sizes_.end()) {
+    FT_Activate_Size(found->second);
+    return face_;
+  }
   Ready();
-  FT_Face font = OpenFace(library_, file_, faceIndex_);
-  if (font == nullptr) throw std::runtime_error("cannot open font " + file_);
-  if (FT_Set_Char_Size(font, 0, FT_F26Dot6{pointSize} * 64, kDpi, kDpi) != 0) {
-    FT_Done_Face(font);
+  if (face_ == nullptr) {
+    face_ = OpenFace(library_, file_, faceIndex_);
+    if (face_ == nullptr) throw std::runtime_error("cannot open font " + file_);
+  }
+  FT_Size size = nullptr;
+  if (FT_New_Size(face_, &size) != 0 || FT_Activate_Size(size) != 0 ||
+      FT_Set_Char_Size(face_, 0, FT_F26Dot6{pointSize} * 64, kDpi, kDpi) != 0) {
+    if (size) FT_Done_Size(size);
     throw std::runtime_error("cannot size font " + file_);
   }
-  fonts_.emplace(pointSize, font);
-  return font;
+  sizes_.emplace(pointSize, size);
+  return face_;
 }
 
 SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSize, bool outlined) {

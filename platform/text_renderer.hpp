@@ -18,6 +18,7 @@
 struct SDL_Surface;
 typedef struct FT_LibraryRec_* FT_Library;  // FreeType's own names
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_SizeRec_* FT_Size;
 
 namespace zephyrion {
 
@@ -52,6 +53,7 @@ class TextRenderer {
   }
 
  private:
+  // The face, set to the size.
   FT_Face FontOfSize(int pointSize);
 
   using Key = std::tuple<std::string, uint32_t, int>;
@@ -67,7 +69,8 @@ class TextRenderer {
   std::string file_;
   int faceIndex_ = 0;
   FT_Library library_ = nullptr;
-  std::map<int, FT_Face> fonts_;
+  FT_Face face_ = nullptr;
+  std::map<int, FT_Size> sizes_;
   std::map<Key, CachedText> cache_;
   std::list<Key> ages_;  // most recently used first
 };
