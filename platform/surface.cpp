@@ -109,14 +109,17 @@ void Surface::Fill(Rgb c) {
 }
 
 void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
-                       bool outlined) {
+                       bool outlined, int level) {
   if (!pixelsDrawn_) return;
   SDL_Surface* rendered = text_.Render(text, colour, pointSize, outlined);
   if (rendered == nullptr) return;
   // The rim lies around the strokes, which stay where the plain text has them.
   const int32_t rim = outlined ? 1 : 0;
   SDL_Rect at{FitX(x, rendered->w - 2 * rim) - rim, y - rim, rendered->w, rendered->h};
+  const auto dimmed = static_cast<Uint8>(std::clamp(level, 0, 256) * 255 / 256);
+  if (dimmed != 255) SDL_SetSurfaceColorMod(rendered, dimmed, dimmed, dimmed);
   SDL_BlitSurface(rendered, nullptr, surface_, &at);
+  if (dimmed != 255) SDL_SetSurfaceColorMod(rendered, 255, 255, 255);
 }
 
 int32_t Surface::TextX(int32_t x, std::string_view text, int pointSize) {

@@ -68,9 +68,11 @@ class Surface {
   void Fill(Rgb colour);
   // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a
   // text that would run past the right edge is drawn so that it ends at the edge. An
-  // outlined text has a dark rim around its strokes (TextRenderer::Render).
+  // outlined text has a dark rim around its strokes (TextRenderer::Render). A `level`
+  // below 256 darkens the text (colour and rim) as it is drawn, from the one rendering
+  // of its colour: a text that fades renders once.
   void DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
-                bool outlined = false);
+                bool outlined = false, int level = 256);
   // The x at which DrawText draws a text asked for at x.
   int32_t TextX(int32_t x, std::string_view text, int pointSize);
   // Copies part of a picture unscaled to (x, y).

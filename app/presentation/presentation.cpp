@@ -309,8 +309,7 @@ void Presentation::DrawWarning(Surface& surface) const {
   }
   const std::string_view text = "WARNING";
   const int32_t x = (surface.Width() - host_.Text().Width(text, kWarningSize)) / 2;
-  surface.DrawText(x, kWarningY, text, Scaled(kWarningRed, std::max(level, 40)), kWarningSize,
-                   true);
+  surface.DrawText(x, kWarningY, text, kWarningRed, kWarningSize, true, std::max(level, 40));
 }
 
 void Presentation::ShakeFinishedPicture(Canvas canvas) {
