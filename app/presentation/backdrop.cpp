@@ -183,6 +183,7 @@ struct Backdrop::Matter {
   const SkyPalette* palette;
   uint32_t seed;
   std::vector<Star> stars;          // by y
+  std::vector<uint32_t> firstStar;  // by row: the first star that may touch it
   std::vector<uint32_t> bands;      // slots x width
   std::vector<int32_t> bandOfSlot;  // the coarse row each slot holds, or -1
 };
@@ -235,6 +236,12 @@ void Backdrop::Prepare(int sky) {
   }
   std::stable_sort(matter->stars.begin(), matter->stars.end(),
                    [](const Matter::Star& a, const Matter::Star& b) { return a.y < b.y; });
+  matter->firstStar.resize(kMatterRows);
+  for (uint32_t row = 0, star = 0; row < kMatterRows; ++row) {
+    while (star < matter->stars.size() && matter->stars[star].y < row - kFarStarReach - 1)
+      ++star;
+    matter->firstStar[row] = star;
+  }
 }
 
 // One row of the coarse grid, spread across the width.
@@ -265,14 +272,18 @@ void Backdrop::DrawPictureRow(int sky, int32_t row, uint32_t* to, int32_t width)
   BetweenBands(to, above, below, width, row % kCoarse);
   // The stars that touch this row, in a canvas of the row alone (their light stops at the
   // picture's first and last rows, as it always did).
+  // Only the stars whose light reaches the row are drawn on it.
   const Canvas canvas{to, width, width, 1};
-  auto first = std::lower_bound(matter.stars.begin(), matter.stars.end(), row - kFarStarReach - 1,
-                                [](const Matter::Star& s, double y) { return s.y < y; });
-  for (auto star = first; star != matter.stars.end() && star->y < row + kFarStarReach + 1; ++star) {
-    if (star->bright) {
-      AddLight(canvas, star->x, star->y - row, kFarStarReach, star->tint);
-    } else {
-      AddPoint(canvas, star->x, star->y - row, star->tint);
+  for (size_t i = matter.firstStar[row];
+       i < matter.stars.size() && matter.stars[i].y < row + kFarStarReach + 1; ++i) {
+    const Matter::Star& star = matter.stars[i];
+    const double y = star.y - row;
+    if (star.bright) {
+      const double dy = 0.5 - y;
+      if (dy * dy < kFarStarReach * kFarStarReach)
+        AddLight(canvas, star.x, y, kFarStarReach, star.tint);
+    } else if (y >= 0 && y < 1) {
+      AddPoint(canvas, star.x, y, star.tint);
     }
   }
 }
