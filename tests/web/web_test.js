@@ -1,5 +1,6 @@
 // The web build in headless Chromium, as a player meets it: the page serves from a plain
-// static server, the title is drawn, keys start a game, move the ship and fire, Tab pauses
+// static server, the title is drawn, the playfield fills the window or the screen at a whole
+// enlargement, keys start a game, move the ship and fire, Tab pauses
 // and a click resumes, the game ticks 60 times a second whatever the browser's frame rate,
 // a new high score outlasts the visit, and the golden replays play back with their
 // recordings' checksums.
@@ -141,6 +142,24 @@ describe("the page in a browser at its own frame rate", () => {
       return [box.width, box.height];
     });
     assert.deepEqual(size, [784, 956]);
+  });
+
+  it("puts the playfield alone on the screen with the full-screen button, enlarged to fit", async () => {
+    const canvasSize = () => page.evaluate(() => {
+      const box = document.getElementById("canvas").getBoundingClientRect();
+      return [box.width, box.height];
+    });
+    await page.click("#full-screen");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "stage");
+    // A headless browser keeps its viewport in full screen; a screen of 1600 x 1500 takes
+    // three times the playfield.
+    await page.setViewportSize({ width: 1600, height: 1500 });
+    await page.waitForFunction(() => document.getElementById("canvas").clientWidth === 1176);
+    assert.deepEqual(await canvasSize(), [1176, 1434]);
+    await page.evaluate(() => document.exitFullscreen());
+    await page.setViewportSize(VIEWPORT.viewport);
+    await page.waitForFunction(() => !document.fullscreenElement);
+    assert.deepEqual(await canvasSize(), [784, 956]);
   });
 
   it("starts a game on Space after the click that unlocks the sound", async () => {
