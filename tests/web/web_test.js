@@ -1,9 +1,8 @@
 // The web build in headless Chromium, as a player meets it: the page serves from a plain
 // static server, the title is drawn, the playfield fills the window or the screen at a whole
-// enlargement, keys start a game, move the ship and fire, Tab pauses
-// and a click resumes, the game ticks 60 times a second whatever the browser's frame rate,
-// a new high score outlasts the visit, and the golden replays play back with their
-// recordings' checksums.
+// enlargement, keys start a game, move the ship and fire, Tab pauses and a click resumes,
+// the game ticks 60 times a second whatever the browser's frame rate, a new high score
+// outlasts the visit, and the golden replays play back with their recordings' checksums.
 //
 //   node --test tests/web/web_test.js
 //
