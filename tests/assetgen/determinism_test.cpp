@@ -1,5 +1,5 @@
-// Two runs of the generator write the same bytes, file for file, and the same as the build's
-// own Data folder.
+// The generator run again writes the same bytes, file for file, as the run that wrote the
+// build's own Data folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,19 +26,15 @@ fs::path RunGenerator(const std::string& folder) {
 }
 
 TEST(Generator, WritesTheSameBytesEveryRun) {
-  const fs::path first = RunGenerator("first-" + std::to_string(::getpid()));
-  const fs::path second = RunGenerator("second-" + std::to_string(::getpid()));
+  const fs::path again = RunGenerator("again-" + std::to_string(::getpid()));
   int files = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(DataDir())) {
     const fs::path name = entry.path().filename();
-    const std::vector<uint8_t> built = ReadFileBytes(entry.path());
-    EXPECT_EQ(ReadFileBytes(first / name), built) << name;
-    EXPECT_EQ(ReadFileBytes(second / name), built) << name;
+    EXPECT_EQ(ReadFileBytes(again / name), ReadFileBytes(entry.path())) << name;
     ++files;
   }
   EXPECT_EQ(files, 11) << "the ten files the game loads and the enhanced look's sounds";
-  fs::remove_all(first);
-  fs::remove_all(second);
+  fs::remove_all(again);
 }
 
 }  // namespace

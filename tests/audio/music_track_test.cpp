@@ -4,7 +4,6 @@
 #include "tools/assetgen/audio/music_track.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,19 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrackTest, ::testing::ValuesIn(kMusicTrack
                            return std::string(test.param.mp3File.substr(0, 4));
                          });
 
-// MakeMusic renders the tracks side by side; one rendered again on its own gives the same
-// bytes, so neither the run nor the company changes the output.
-TEST(MusicTracks, AreWrittenToTheDataFolderAndComeOutTheSameEveryTime) {
-  const auto dataDir =
-      std::filesystem::temp_directory_path() / ("zephyrion-music-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dataDir);
-  MakeMusic(kSource, dataDir);
-  for (const MusicTrack& track : kMusicTracks) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / track.mp3File)) << track.mp3File;
-  }
+// The build's Data folder holds the tracks as MakeMusic renders them, side by side; one
+// rendered again on its own gives the same bytes, so neither the run nor the company changes
+// the output.
+TEST(MusicTracks, ComeOutTheSameRenderedAloneAsBesideTheOthers) {
   const MusicTrack& again = kMusicTracks[1];
-  EXPECT_EQ(ReadFileBytes(dataDir / again.mp3File), RenderTrack(kSource / again.noteFile));
-  std::filesystem::remove_all(dataDir);
+  EXPECT_EQ(ReadFileBytes(testing::DataDir() / again.mp3File),
+            RenderTrack(kSource / again.noteFile));
 }
 
 }  // namespace
