@@ -41,19 +41,25 @@ JoystickPosition Stronger(JoystickPosition a, JoystickPosition b) {
 
 }  // namespace
 
-SdlDevices::SdlDevices(std::vector<ExtraKey> extraKeys, const std::optional<std::string>& mappings)
-    : extraKeys_(std::move(extraKeys)) {
+SdlDevices::SdlDevices(std::vector<ExtraKey> extraKeys, std::optional<std::string> mappings)
+    : extraKeys_(std::move(extraKeys)), mappings_(std::move(mappings)) {}
+
+void SdlDevices::StartControllers() {
+  if (controllersStarted_) return;
+  controllersStarted_ = true;
   SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-  if (mappings && !mappings->empty()) {
-    SDL_RWops* source = SDL_RWFromConstMem(mappings->data(), static_cast<int>(mappings->size()));
+  if (mappings_ && !mappings_->empty()) {
+    SDL_RWops* source = SDL_RWFromConstMem(mappings_->data(), static_cast<int>(mappings_->size()));
     if (SDL_GameControllerAddMappingsFromRW(source, 1) < 0) {
       std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << SDL_GetError() << ")\n";
     }
   }
+  mappings_.reset();
   OpenDevices();
 }
 
 SdlDevices::~SdlDevices() {
+  if (!controllersStarted_) return;
   for (SDL_GameController* c : controllers_)
     SDL_GameControllerClose(c);
   if (joystick_) SDL_JoystickClose(joystick_);

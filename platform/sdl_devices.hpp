@@ -23,12 +23,16 @@ namespace zephyrion {
 
 class SdlDevices {
  public:
-  // Adds the controller mappings (SDL's gamecontrollerdb.txt format) to those SDL knows
-  // from itself and its environment, and opens whatever is plugged in already.
-  SdlDevices(std::vector<ExtraKey> extraKeys, const std::optional<std::string>& mappings);
+  // The keyboard at once; joysticks and controllers once StartControllers is called.
+  SdlDevices(std::vector<ExtraKey> extraKeys, std::optional<std::string> mappings);
   ~SdlDevices();
   SdlDevices(const SdlDevices&) = delete;
   SdlDevices& operator=(const SdlDevices&) = delete;
+
+  // Adds the controller mappings (SDL's gamecontrollerdb.txt format) to those SDL knows
+  // from itself and its environment, and opens whatever is plugged in already; once.
+  // Looking through the machine's devices takes a few milliseconds.
+  void StartControllers();
 
   // Keys, buttons and devices coming and going; returns whether the event was one.
   bool Handle(const SDL_Event& event);
@@ -43,6 +47,8 @@ class SdlDevices {
   void CloseDevice(int instanceId);
 
   std::vector<ExtraKey> extraKeys_;
+  std::optional<std::string> mappings_;
+  bool controllersStarted_ = false;
   std::map<int, InputStates> heldKeys_;  // by scancode: what each key held now turns on
   InputStates pressedSinceRead_;
   SDL_Joystick* joystick_ = nullptr;  // the first joystick that is no game controller

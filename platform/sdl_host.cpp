@@ -108,17 +108,6 @@ int LargestFittingScale(int usableWidth, int usableHeight) {
 SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   if (const char* frames = std::getenv("ZEPHYRION_MEASURE_FRAMES"))
     measureFrames_ = std::atoi(frames);
-  // The game reads keys, never composed text: without a compose table X11's input
-  // method does not parse the locale's thousands of compose sequences at start-up (about
-  // 9 ms). A compose file named in XCOMPOSEFILE is still honoured.
-  setenv("XCOMPOSEFILE", "/dev/null", 0);
-  // Where no session bus runs (no address given, no socket in the user's runtime folder),
-  // libdbus would start one for SDL's screensaver inhibition and input method: a child
-  // process at every start, and where dbus-launch is installed a daemon left behind. SDL
-  // then keeps the screensaver off through X11 itself.
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr && !SessionBusListens()) {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-  }
   // The font is looked up while SDL opens the display and the window.
   text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
   StartVideo();
@@ -141,6 +130,18 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
 }
 
 SdlHost::SdlLibrary::SdlLibrary() {
+  // The game reads keys, never composed text: without a compose table X11's input
+  // method does not parse the locale's thousands of compose sequences at start-up (about
+  // 9 ms). A compose file named in XCOMPOSEFILE is still honoured.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // Where no session bus runs (no address given, no socket in the user's runtime folder),
+  // libdbus would start one for SDL's screensaver inhibition and input method: a child
+  // process at every start, and where dbus-launch is installed a daemon left behind. SDL
+  // then keeps the screensaver off through X11 itself. SDL connects to the bus in its very
+  // first SDL_Init, so this comes before it.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr && !SessionBusListens()) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  }
   if (SDL_Init(SDL_INIT_EVENTS) != 0) Fail("cannot start SDL");
 }
 
@@ -315,6 +316,7 @@ void SdlHost::ShowMessage(const std::string& text, bool error) {
   bool open = true;
   while (open && !closing_) {
     ShowFrame(picture, &panel.Bounds());
+    devices_->StartControllers();  // a controller's button closes the box
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 100)) {
       do {
@@ -464,6 +466,8 @@ bool SdlHost::RunFrame() {
     frameChanged_ = false;
   }
   if (ticks) MeasureFrame();
+  // The first picture needs no controller: they are looked for once it is shown.
+  devices_->StartControllers();
   const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
   if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
   return ticks;

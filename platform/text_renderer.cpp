@@ -67,10 +67,20 @@ FontChoice Describe(FcPattern* font) {
   return choice;
 }
 
+// Whether an installed font carries the family's name: a match can be that family only
+// then, and one look through the fonts is much cheaper than a match.
+bool Installed(const char* family) {
+  const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+  if (fonts == nullptr) return false;
+  return std::any_of(fonts->fonts, fonts->fonts + fonts->nfont,
+                     [family](FcPattern* font) { return HasFamily(font, family); });
+}
+
 // Asks fontconfig for a font; fontconfig answers every query with something, so the
 // answer is accepted only when it really is the family asked for (or, without a family,
 // when it covers Japanese).
 bool Match(const char* family, FontChoice& choice) {
+  if (family && !Installed(family)) return false;
   FcPattern* query = FcPatternCreate();
   if (family) {
     FcPatternAddString(query, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -93,6 +103,24 @@ bool Match(const char* family, FontChoice& choice) {
   }
   FcPatternDestroy(query);
   return found;
+}
+
+// Makes fontconfig's configuration current, as FcInit loads it but for the examples:
+// FcInit also parses every file of fontconfig's folder of optional settings (for
+// fc-conflist), which takes half as long again as the configuration in use (about 3 ms
+// here). Where that configuration cannot be read or names no cache folder, nothing is made
+// current, and FcInit applies its own fallbacks.
+void LoadFontConfiguration() {
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr) return;
+  bool usable = FcConfigParseAndLoad(config, nullptr, FcTrue);
+  if (usable) {
+    FcStrList* caches = FcConfigGetCacheDirs(config);
+    usable = caches != nullptr && FcStrListNext(caches) != nullptr;
+    if (caches) FcStrListDone(caches);
+  }
+  if (usable) FcConfigSetCurrent(config);  // which holds a reference of its own
+  FcConfigDestroy(config);
 }
 
 FontChoice FindJapaneseFont() {
@@ -285,7 +313,9 @@ TextRenderer::TextRenderer([[maybe_unused]] FontLookup lookup) {
     LookUpFont();
     Ready();
   } else {
+    // The thread has fontconfig to itself, from its configuration to FcFini.
     lookup_ = std::thread([this] {
+      LoadFontConfiguration();
       LookUpFont();
       FcFini();
     });

@@ -91,7 +91,11 @@ void UseDummyDrivers() {
 class WindowHostInput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { UseDummyDrivers(); }
-  explicit WindowHostInput(WindowOptions options = {}) : host(std::move(options)) { Focus(); }
+  // The host looks for controllers once it has shown its first picture.
+  explicit WindowHostInput(WindowOptions options = {}) : host(std::move(options)) {
+    host.RunFrame();
+    Focus();
+  }
 
   void Push(Uint32 type, SDL_Keycode key, SDL_Scancode scancode) {
     SDL_Event e{};
