@@ -198,6 +198,12 @@ void SdlHost::OpenWindow() {
     }
   }
   SDL_ShowCursor(SDL_DISABLE);  // hidden over the playfield
+  // Black until the game presents its first picture.
+#ifdef __EMSCRIPTEN__
+  const bool paintedBlack = false;
+#else
+  const bool paintedBlack = PaintX11WindowBlack(window_);
+#endif
   SDL_ShowWindow(window_);
   if (options_.pageFrames) {
     pacer_ = std::make_unique<FramePacer>(FramePacer::MeasuringDisplay());
@@ -207,9 +213,11 @@ void SdlHost::OpenWindow() {
     pacer_ = std::make_unique<FramePacer>(
         SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  if (!paintedBlack) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 bool SdlHost::EnterOriginalMode(std::string& why) {

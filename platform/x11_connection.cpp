@@ -1,5 +1,7 @@
 #include "platform/x11_connection.hpp"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdlib>
@@ -21,6 +23,15 @@ int ConnectionLost(Display* display) {
 void WatchX11Connection(std::function<void(const std::string& display)> lost) {
   XSetIOErrorHandler(lost ? &ConnectionLost : nullptr);
   connectionLost = std::move(lost);
+}
+
+bool PaintX11WindowBlack(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  XSetWindowBackground(display, info.info.x11.window, BlackPixel(display, DefaultScreen(display)));
+  return true;
 }
 
 }  // namespace zephyrion

@@ -5,10 +5,17 @@
 #include <functional>
 #include <string>
 
+struct SDL_Window;
+
 namespace zephyrion {
 
 // Runs lost(the display's name) when the connection to the X server breaks; then the
 // process ends with status 1. An empty function stops watching.
 void WatchX11Connection(std::function<void(const std::string& display)> lost);
+
+// Has the X server fill the window with black wherever nothing has been drawn, so that
+// it shows black from the moment it is mapped, without a picture sent and waited for.
+// False when the window is no X11 window.
+bool PaintX11WindowBlack(SDL_Window* window);
 
 }  // namespace zephyrion
