@@ -57,14 +57,15 @@ build/web-tests/node_modules/.package-lock.json: tests/web/package.json tests/we
 test-web: web build/web-tests/node_modules/.package-lock.json
 	NODE_PATH=build/web-tests/node_modules node --test tests/web/web_test.js
 
-# A short run of every fuzzer, so that every test run fuzzes a little.
-test-fuzz: build/fuzz/build.ninja
+# A short run of every fuzzer, so that every test run fuzzes a little. The fuzzers live in
+# the sanitizer build (the fuzz build preset builds them alone).
+test-fuzz: build/asan/build.ninja
 	cmake --build --preset fuzz -j $(JOBS)
-	tools/fuzz/run_fuzzers.sh build/fuzz/bin build/fuzz/fuzzing $(FUZZ_TEST_SECONDS) $(JOBS)
+	tools/fuzz/run_fuzzers.sh build/asan/bin build/asan/fuzzing $(FUZZ_TEST_SECONDS) $(JOBS)
 
-fuzz: build/fuzz/build.ninja
+fuzz: build/asan/build.ninja
 	cmake --build --preset fuzz -j $(JOBS)
-	tools/fuzz/run_fuzzers.sh build/fuzz/bin build/fuzz/fuzzing $(FUZZ_SECONDS) $(JOBS)
+	tools/fuzz/run_fuzzers.sh build/asan/bin build/asan/fuzzing $(FUZZ_SECONDS) $(JOBS)
 
 # The long soak under the sanitizers: the monkey plays SOAK_TICKS ticks.
 soak: build/asan/build.ninja
