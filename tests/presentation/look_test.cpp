@@ -173,16 +173,19 @@ TEST_P(LookTest, AFallenBossBurnsForAboutASecondInTheEnhancedLook) {
   }
 }
 
+// The enhanced look's sounds started since the host's events were last taken.
+int LookSoundsStarted(Simulation& sim) {
+  int count = 0;
+  for (const HostEvent& e : sim.Host().TakeEvents())
+    count += e.kind == HostEvent::Kind::LookSound;
+  return count;
+}
+
 TEST(LookSoundsTest, AFewEffectsSoundAtOnceAndTheCuesAlways) {
   Simulation sim({.dataDir = DataDir(), .seed = 1, .look = Look::Enhanced});
   look::LookSounds sounds(sim.Host(), DataDir());
   sim.Host().TakeEvents();
-  auto played = [&] {
-    int count = 0;
-    for (const HostEvent& e : sim.Host().TakeEvents())
-      count += e.kind == HostEvent::Kind::LookSound;
-    return count;
-  };
+  auto played = [&] { return LookSoundsStarted(sim); };
   for (int i = 0; i < 20; ++i)
     sounds.Play(kShotSound);
   EXPECT_EQ(played(), static_cast<int>(look::LookSounds::kVoices));
@@ -209,12 +212,7 @@ TEST(LookSoundsTest, ASoundIsReadWhenItFirstPlaysAndOneThatCannotBeStaysSilent) 
   Simulation sim({.dataDir = DataDir(), .seed = 1, .look = Look::Enhanced});
   look::LookSounds sounds(sim.Host(), data);
   sim.Host().TakeEvents();
-  auto played = [&] {
-    int count = 0;
-    for (const HostEvent& e : sim.Host().TakeEvents())
-      count += e.kind == HostEvent::Kind::LookSound;
-    return count;
-  };
+  auto played = [&] { return LookSoundsStarted(sim); };
   sounds.PlayCue(kShotSound);
   EXPECT_EQ(played(), 1);
   // The list loses everything after its first sound while the game runs.
