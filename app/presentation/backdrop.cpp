@@ -270,9 +270,8 @@ void Backdrop::DrawPictureRow(int sky, int32_t row, uint32_t* to, int32_t width)
   const uint32_t* above = Band(matter, band);
   const uint32_t* below = Band(matter, (band + 1) % rows);
   BetweenBands(to, above, below, width, row % kCoarse);
-  // The stars that touch this row, in a canvas of the row alone (their light stops at the
-  // picture's first and last rows, as it always did).
-  // Only the stars whose light reaches the row are drawn on it.
+  // The stars whose light reaches this row, in a canvas of the row alone (their light stops
+  // at the picture's first and last rows, as it always did).
   const Canvas canvas{to, width, width, 1};
   for (size_t i = matter.firstStar[row];
        i < matter.stars.size() && matter.stars[i].y < row + kFarStarReach + 1; ++i) {
