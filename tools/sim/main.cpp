@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/cli.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
 #include "platform/formats/failure_text.hpp"
@@ -19,6 +18,7 @@
 #include "platform/formats/utf8_text.hpp"
 #include "platform/paths.hpp"
 #include "platform/surface.hpp"
+#include "tools/sim/arguments.hpp"
 #include "tools/sim/game_fields.hpp"
 #include "tools/sim/input_script.hpp"
 #include "tools/sim/simulation.hpp"
@@ -26,83 +26,6 @@
 
 namespace zephyrion {
 namespace {
-
-struct SimArguments {
-  std::string dataDir;
-  std::optional<uint32_t> seed;
-  int64_t ticks = 600;
-  std::string input;
-  std::string trace;
-  int64_t traceEvery = 1;
-  std::map<int64_t, std::string> screenshots;
-  std::string replay;
-  std::string record;
-  int64_t checksumEvery = kReplayChecksumTicks;
-  Look look = Look::Classic;
-};
-
-// Returns false (after saying why) when the arguments are wrong; exits after --help.
-bool ParseArguments(int argc, char** argv, SimArguments& args) {
-  CLI::App app{"", "zephyrion-sim"};
-  UseHelpFormat(app,
-                "Usage: zephyrion-sim [options]\n"
-                "       zephyrion-sim [--data DIR] [--look classic|enhanced] --replay FILE",
-                22);
-  app.description(
-      "Runs the real game without a window or sound device, tick by tick on a simulated\n"
-      "60 Hz display, from an input script (see the README), and prints\n"
-      "ticks=... score=... stage=... playing=... sprites=... at the end.");
-  app.set_help_flag("-h,--help", "show this text");
-  app.add_option("--data", args.dataDir,
-                 "the game's files (default: the Data folder beside\nthe program)")
-      ->type_name("DIR")
-      ->check(NotEmpty("a folder"));
-  AddWholeNumber<uint32_t>(app, "--seed", args.seed,
-                           "start the random generator at N (default: the\nclock)");
-  AddWholeNumber<int64_t>(app, "--ticks", args.ticks, "run N frame slots (default 600)", 0);
-  app.add_option("--input", args.input, "the input script; - reads it from the standard\ninput")
-      ->type_name("FILE|-")
-      ->check(NotEmpty("a file"));
-  app.add_option("--trace", args.trace, "write the game as JSON lines to FILE")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
-  AddWholeNumber<int64_t>(app, "--trace-every", args.traceEvery,
-                          "trace every Kth tick and the last (default 1)", 1)
-      ->type_name("K");
-  app.add_option_function<std::vector<std::string>>(
-         "--screenshot",
-         [&args](const std::vector<std::string>& shots) {
-           for (const std::string& shot : shots) {
-             const size_t colon = shot.find(':');
-             const auto tick = ParseWholeNumber<int64_t>(shot.substr(0, colon));
-             if (colon == std::string::npos || !tick || *tick < 1 || colon + 1 == shot.size()) {
-               throw CLI::ValidationError("--screenshot", "'" + shot + "' is no TICK:FILE.png");
-             }
-             args.screenshots[*tick] = shot.substr(colon + 1);
-           }
-         },
-         "save the picture of that tick as a PNG file (may be\ngiven more than once)")
-      ->type_name("TICK:FILE");
-  app.add_option("--record", args.record, "write the run as a replay to FILE")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
-  AddWholeNumber<int64_t>(app, "--checksum-every", args.checksumEvery,
-                          "with --record: a checksum of the game every Kth\ntick (default 600)", 1)
-      ->type_name("K");
-  app.add_option("--replay", args.replay,
-                 "play the replay in FILE back and check it against\nits checksums")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
-  AddLookOption(app, args.look,
-                "classic (the default): the game's own picture; enhanced:\n"
-                "with the enhanced look's sky and effects (the game\n"
-                "plays the same in both)");
-  app.footer(
-      "Exit status: 0; 1 when the game's files cannot be loaded or a file cannot be\n"
-      "written; 2 for wrong arguments or a malformed script; 3 when a replay differs\n"
-      "from its recording.");
-  return ParseToolArguments(app, argc, argv, "zephyrion-sim");
-}
 
 std::filesystem::path DataDir(const SimArguments& args) {
   return args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir);
