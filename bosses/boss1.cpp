@@ -43,7 +43,7 @@ void TBoss1::OnMove(int32_t elapsedMs) {
 
 // Every touching shot counts, even one that reaches a cell already hit in this tick.
 void TBoss1::OnCollide(TSprite& other, bool&) {
-  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  auto* shot = AsPlayerShot(other);
   if (!shot) return;
   GameWorld& game = Game();
   GameState& s = State();

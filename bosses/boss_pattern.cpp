@@ -28,7 +28,7 @@ void TBossPattern::OnMove(int32_t elapsedMs) {
 
 // Hit during the entrance too. No sound: the shot's spark is all there is.
 void TBossPattern::OnCollide(TSprite& other, bool&) {
-  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  auto* shot = AsPlayerShot(other);
   if (!shot) return;
   --HitPoints;
   shot->Collidable = false;

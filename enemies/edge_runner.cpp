@@ -56,7 +56,7 @@ void TEdgeRunner::Fire() {
 }
 
 void TEdgeRunner::OnCollide(TSprite& other, bool&) {
-  if (auto* shot = dynamic_cast<TPlayerShot*>(&other)) {
+  if (auto* shot = AsPlayerShot(other)) {
     ++HitCount;
     shot->Collidable = false;
   }

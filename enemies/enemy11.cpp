@@ -40,7 +40,7 @@ void TEnemy11::Turn() {
 }
 
 void TEnemy11::OnCollide(TSprite& other, bool&) {
-  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  auto* shot = AsPlayerShot(other);
   if (!shot) return;
   ++HitCount;
   shot->Collidable = false;

@@ -95,7 +95,7 @@ void TEnemy12::DropSplinter() {
 }
 
 void TEnemy12::OnCollide(TSprite& other, bool&) {
-  if (auto* shot = dynamic_cast<TPlayerShot*>(&other)) {
+  if (auto* shot = AsPlayerShot(other)) {
     ++HitCount;
     shot->Collidable = false;
   }

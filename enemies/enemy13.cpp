@@ -63,7 +63,7 @@ void TEnemy13::ShowBurst() {
 }
 
 void TEnemy13::OnCollide(TSprite& other, bool&) {
-  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  auto* shot = AsPlayerShot(other);
   if (!shot || Burst) return;
   Burst = true;
   ShowBurst();

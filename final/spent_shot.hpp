@@ -9,7 +9,7 @@ namespace zephyrion {
 
 // True when other is a player shot; the shot is then spent.
 inline bool SpendPlayerShot(TSprite& other) {
-  auto* shot = dynamic_cast<TPlayerShot*>(&other);
+  auto* shot = AsPlayerShot(other);
   if (shot == nullptr) return false;
   shot->Collidable = false;
   return true;

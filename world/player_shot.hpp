@@ -4,11 +4,13 @@
 // "Hit" spark where it stopped and disappears when the spark has played.
 #pragma once
 
+#include <typeinfo>
+
 #include "world/game_object.hpp"
 
 namespace zephyrion {
 
-class TPlayerShot : public GameObject<TImageSprite> {
+class TPlayerShot final : public GameObject<TImageSprite> {
  public:
   explicit TPlayerShot(TSprite* parent);
 
@@ -21,5 +23,12 @@ class TPlayerShot : public GameObject<TImageSprite> {
 
   bool HitEffect = false;
 };
+
+// The player shot that `sprite` is, or nullptr. Every target asks this of whatever it
+// touches, dozens of times a tick in the final battle; no class derives from the shot, so
+// its type alone tells, without the search through the class tree of a dynamic_cast.
+inline TPlayerShot* AsPlayerShot(TSprite& sprite) {
+  return typeid(sprite) == typeid(TPlayerShot) ? static_cast<TPlayerShot*>(&sprite) : nullptr;
+}
 
 }  // namespace zephyrion
