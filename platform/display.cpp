@@ -20,7 +20,7 @@ void TDXDraw::FillSurface(Rgb colour) {
 }
 
 void TDXDraw::DrawText(int x, int y, std::string_view text, Rgb colour, int size) {
-  host_.Record(HostEvent::TextAt(x, y, size, std::string(text)));
+  if (host_.Recording()) host_.Record(HostEvent::TextAt(x, y, size, std::string(text)));
   host_.BackSurface().DrawText(x, y, text, colour, size, outlined_);
 }
 

@@ -41,6 +41,7 @@ class HeadlessHost : public Host {
   void Record(const HostEvent& event) override {
     if (recordEvents_) events_.push_back(event);
   }
+  bool Recording() const override { return recordEvents_; }
 
   // What the devices read from the next ReadInput on.
   void SetInput(InputStates held, JoystickPosition joystick = {});

@@ -122,6 +122,9 @@ class Host {
 
   // A record of what the game did (the headless host keeps it; the window host ignores it).
   virtual void Record(const HostEvent& event) { (void)event; }
+  // Whether Record keeps anything: an event that nobody keeps need not be built (the
+  // heads-up texts are drawn every tick).
+  virtual bool Recording() const { return false; }
 
   // Runs a callback from the message loop after the current tick: music notifications
   // arrive this way, never inside the command that caused them.
