@@ -152,6 +152,12 @@ int TSprite::CheckHits() {
     for (int i = 0; i < count && i < v.Count(); ++i) {
       if (here.hitsSeen != hits) here = {v.AbsoluteX(), v.AbsoluteY(), hits};
       TSprite& c = *v.Child(i);
+      if (i + 2 < count) {
+        // The sprite after next, from its start to the end of its child list.
+        const TSprite* ahead = v.Child(i + 2);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->children_ + 1);
+      }
       if (!c.Collidable) continue;  // hides its whole subtree
       const Place place{c.X + here.x, c.Y + here.y, hits};
       if (&c != this) {
