@@ -56,14 +56,22 @@ bool TPictureCollectionItem::PatternRect(int32_t pattern, Rect& source) const {
   return true;
 }
 
+// On a surface that nobody looks at, drawing a picture only decodes it (Surface); once it
+// is decoded, nothing is left to do.
+bool TPictureCollectionItem::NothingToDraw(const Surface& surface) const {
+  return picture_ && !surface.PixelsDrawn();
+}
+
 void TPictureCollectionItem::DrawPattern(Surface& surface, int32_t x, int32_t y,
                                          int32_t pattern) const {
+  if (NothingToDraw(surface)) return;
   Rect source;
   if (PatternRect(pattern, source)) surface.Blit(Decode(), source, x, y);
 }
 
 void TPictureCollectionItem::DrawPatternScaled(Surface& surface, const Rect& target,
                                                int32_t pattern, int32_t alpha) const {
+  if (NothingToDraw(surface)) return;
   Rect source;
   if (PatternRect(pattern, source)) surface.BlitScaled(Decode(), source, target, alpha);
 }

@@ -46,6 +46,7 @@ class TPictureCollectionItem {
 
  private:
   bool PatternRect(int32_t pattern, Rect& source) const;
+  bool NothingToDraw(const Surface& surface) const;
   // The picture, decoded on the first call; throws std::runtime_error naming the list's
   // file and the item, then and on every later call, when it cannot be decoded.
   const Picture& Decode() const;
