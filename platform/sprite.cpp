@@ -78,8 +78,22 @@ double TSprite::AbsoluteY() const {
   return parent_ ? Y + parent_->AbsoluteY() : Y;
 }
 
+// AbsoluteX and AbsoluteY in one climb, summed in the same order.
+void TSprite::AbsolutePosition(double& x, double& y) const {
+  if (parent_ == nullptr) {
+    x = X;
+    y = Y;
+    return;
+  }
+  parent_->AbsolutePosition(x, y);
+  x = X + x;
+  y = Y + y;
+}
+
 Rect TSprite::BoundsRect() const {
-  return RectAt(AbsoluteX(), AbsoluteY(), Width, Height);
+  double x = 0, y = 0;
+  AbsolutePosition(x, y);
+  return RectAt(x, y, Width, Height);
 }
 
 std::string TSprite::ClassName() const {
@@ -145,24 +159,40 @@ int TSprite::CheckHits() {
     double x, y;
     int hitsSeen;
   };
+  // Where either sprite covers the surface, their own rectangles decide (TestHit, asked
+  // of both). The walker's stays the same from one hit to the next.
+  Rect own{};
+  int ownSeen = -1;
+  auto ownBounds = [&]() -> const Rect& {
+    if (ownSeen != hits) {
+      own = BoundsRect();
+      ownSeen = hits;
+    }
+    return own;
+  };
   // The visit of each child of v, then of its subtree; counts are read before each loop,
   // as a handler may create sprites (they are first tested in the next walk).
   auto visitChildren = [&](auto& self, TSprite& v, Place here) -> void {
     const int count = v.Count();
     for (int i = 0; i < count && i < v.Count(); ++i) {
-      if (here.hitsSeen != hits) here = {v.AbsoluteX(), v.AbsoluteY(), hits};
+      if (here.hitsSeen != hits) {
+        v.AbsolutePosition(here.x, here.y);
+        here.hitsSeen = hits;
+      }
       TSprite& c = *v.Child(i);
       if (i + 2 < count) {
-        // The sprite after next, from its start to the end of its child list.
-        const TSprite* ahead = v.Child(i + 2);
+        // The sprite after next: what the walk reads of a sprite lies in its first 64 bytes.
+        const auto* ahead = reinterpret_cast<const char*>(v.Child(i + 2));
         __builtin_prefetch(ahead);
-        __builtin_prefetch(&ahead->children_ + 1);
+        __builtin_prefetch(ahead + 63);
       }
       if (!c.Collidable) continue;  // hides its whole subtree
       const Place place{c.X + here.x, c.Y + here.y, hits};
       if (&c != this) {
         const Rect r = c.coversSurface_ ? surface : RectAt(place.x, place.y, c.Width, c.Height);
-        if (r.Overlaps(mine) && TestHit(c) && c.TestHit(*this)) {
+        if (r.Overlaps(mine) &&
+            (!(coversSurface_ || c.coversSurface_) ||
+             ownBounds().Overlaps(RectAt(place.x, place.y, c.Width, c.Height)))) {
           ++hits;
           OnCollide(c, done);
           if (!Collidable || dead_) done = true;
@@ -263,15 +293,17 @@ void TSpriteEngine::FinishWalk() {
 }
 
 void TSpriteEngine::DrawAll(Surface& surface) {
-  DrawTree(*this, surface);
+  DrawTree(*this, surface, X, Y);
 }
 
-void TSpriteEngine::DrawTree(TSprite& sprite, Surface& surface) {
+// x, y: the sprite's absolute position, handed down as in the collision walk.
+void TSpriteEngine::DrawTree(TSprite& sprite, Surface& surface, double x, double y) {
   if (!sprite.Visible) return;
   const Rect screen{0, 0, Width, Height};
-  if (sprite.Engine() && sprite.SpriteRect().Overlaps(screen)) sprite.OnDraw(surface);
+  const Rect r = sprite.coversSurface_ ? screen : RectAt(x, y, sprite.Width, sprite.Height);
+  if (sprite.Engine() && r.Overlaps(screen)) sprite.OnDraw(surface);
   for (TSprite* child : sprite.DrawList())
-    DrawTree(*child, surface);
+    DrawTree(*child, surface, child->X + x, child->Y + y);
 }
 
 int TSpriteEngine::SpriteCount() const {

@@ -102,6 +102,7 @@ class TSprite {
   template <class T, class... Args>
   friend T* Spawn(TSprite* parent, Args&&... args);
 
+  void AbsolutePosition(double& x, double& y) const;
   void Adopt(std::unique_ptr<TSprite> child);
   void InsertIntoDrawList(TSprite* child);
   void RemoveFromDrawList(TSprite* child);
@@ -185,7 +186,7 @@ class TSpriteEngine : public TSprite {
 
   void Free(TSprite* sprite);
   void MoveTree(TSprite& sprite, int32_t elapsedMs);
-  void DrawTree(TSprite& sprite, Surface& surface);
+  void DrawTree(TSprite& sprite, Surface& surface, double x, double y);
   void FinishWalk();
 
   std::vector<TSprite*> deadList_;
