@@ -70,7 +70,7 @@ class Parser {
         ->type_name("FILE")
         ->check(NotEmpty("a file"));
     app_.add_flag("--no-save", line.noSave,
-                  "neither read nor write the high score kept between runs");
+                  "neither read nor write the high score and the font kept between runs");
     app_.add_flag("--mute", line.mute, "start with the sound off (M switches it on and off)");
     app_.add_flag("--classic", line.classic,
                   "the game's own picture and sounds: no moving sky, no\n"

@@ -45,6 +45,12 @@ int Report(const std::string& recordingFailure) {
   return 1;
 }
 
+// Where the window keeps the font it found; --no-save leaves nothing behind.
+std::filesystem::path FontCache(const CommandLine& line) {
+  const std::optional<std::filesystem::path> cache = XdgCacheDir();
+  return cache && !line.noSave ? *cache / "font" : std::filesystem::path();
+}
+
 int Run(const CommandLine& line) {
 #ifdef __GLIBC__
   // Large blocks (a picture being decoded, a file being read) are mapped on their own and
@@ -72,7 +78,8 @@ int Run(const CommandLine& line) {
                           .effects = settings.effectsVolume,
                           .muted = settings.mute || line.mute},
                 .extraKeys = settings.extraKeys,
-                .controllerMappings = LoadControllerMappings(storage)});
+                .controllerMappings = LoadControllerMappings(storage),
+                .fontCache = FontCache(line)});
   // A replay plays a run back: it neither reads nor writes the high score.
   const bool keepsHighScore = !line.noSave && !replay;
   TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()

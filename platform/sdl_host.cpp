@@ -109,7 +109,7 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   if (const char* frames = std::getenv("ZEPHYRION_MEASURE_FRAMES"))
     measureFrames_ = std::atoi(frames);
   // The font is looked up while SDL opens the display and the window.
-  text_ = std::make_unique<TextRenderer>(FontLookup::InBackground);
+  text_ = std::make_unique<TextRenderer>(FontLookup::InBackground, options_.fontCache);
   StartVideo();
 #ifndef __EMSCRIPTEN__  // a page has no X server
   if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {

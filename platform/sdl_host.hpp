@@ -3,6 +3,7 @@
 // frame timer.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@ struct WindowOptions {
   AudioGains gains{};               // M switches gains.muted
   std::vector<ExtraKey> extraKeys;  // beside the game's own keys
   std::optional<std::string> controllerMappings;  // more of SDL's controller mappings
+  std::filesystem::path fontCache{};  // where the font found is kept between runs (empty: nowhere)
   // The loop runs from a web page's animation frames, which follow the display: its rate
   // is measured from them, and the loop never sleeps.
   bool pageFrames = false;

@@ -33,6 +33,12 @@ std::optional<XdgStorage> XdgStorage::FromEnvironment() {
   return XdgStorage(*data / kFolder, *config / kFolder);
 }
 
+std::optional<std::filesystem::path> XdgCacheDir() {
+  const auto cache = BaseDir("XDG_CACHE_HOME", ".cache");
+  if (!cache) return std::nullopt;
+  return *cache / kFolder;
+}
+
 std::filesystem::path XdgStorage::PathOf(StoredItem item) const {
   switch (item) {
     case StoredItem::HighScore:

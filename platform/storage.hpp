@@ -49,6 +49,10 @@ class XdgStorage : public Storage {
   std::filesystem::path configDir_;
 };
 
+// $XDG_CACHE_HOME/zephyrion (by default ~/.cache/zephyrion): what the game works out once
+// and may lose at any time; nothing when no home folder is known.
+std::optional<std::filesystem::path> XdgCacheDir();
+
 // Keeps nothing: reads find no item, writes are dropped.
 class NoStorage : public Storage {
  public:

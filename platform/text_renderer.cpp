@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/font_cache.hpp"
 #include "platform/utf8.hpp"
 
 namespace zephyrion {
@@ -27,11 +28,6 @@ constexpr int kDpi = 96;
 // More texts than any frame draws; the score and the fading banner make new ones all the
 // time, and each kept text costs a few kilobytes.
 constexpr size_t kCacheSize = 32;
-
-struct FontChoice {
-  std::string family, file;
-  int index = 0;
-};
 
 #ifdef __EMSCRIPTEN__
 // A web page has no fonts of its own to look through: the page brings the game's font
@@ -123,6 +119,39 @@ void LoadFontConfiguration() {
   FcConfigDestroy(config);
 }
 
+void AddAll(FcStrList* list, std::vector<std::string>& paths) {
+  if (list == nullptr) return;
+  while (const FcChar8* path = FcStrListNext(list))
+    paths.emplace_back(reinterpret_cast<const char*>(path));
+  FcStrListDone(list);
+}
+
+// What fontconfig's answer rests on: the configuration files and folders it read with the
+// folders they lie in (a new file beside them may be read next time), the font folders
+// (present or not), and the places of the user's own settings.
+std::vector<std::string> FontconfigInputs() {
+  std::vector<std::string> paths;
+  AddAll(FcConfigGetConfigFiles(nullptr), paths);
+  const size_t configFiles = paths.size();
+  for (size_t i = 0; i < configFiles; ++i)
+    paths.push_back(std::filesystem::path(paths[i]).parent_path().string());
+  AddAll(FcConfigGetFontDirs(nullptr), paths);
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') {
+    paths.push_back(std::string(config) + "/fontconfig");
+  } else if (home && home[0] == '/') {
+    paths.push_back(std::string(home) + "/.config/fontconfig");
+  }
+  if (home && home[0] == '/') {
+    paths.push_back(std::string(home) + "/.fonts.conf");
+    paths.push_back(std::string(home) + "/.fonts.conf.d");
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
 FontChoice FindJapaneseFont() {
   static constexpr std::array<const char*, 4> kPreferred = {"ＭＳ Ｐゴシック", "MS PGothic",
                                                             "IPAPGothic", nullptr};
@@ -171,6 +200,12 @@ FT_Face OpenFace(FT_Library library, const std::string& file, int index) {
   args.stream = stream;
   FT_Face face = nullptr;
   return FT_Open_Face(library, &args, index, &face) == 0 ? face : nullptr;
+}
+
+bool HasGlyphs(FT_Face face, std::string_view text) {
+  const std::u32string characters = DecodeUtf8(text);
+  return std::all_of(characters.begin(), characters.end(),
+                     [face](char32_t c) { return FT_Get_Char_Index(face, c) != 0; });
 }
 
 int32_t CeilPixels(FT_Pos value) {
@@ -303,7 +338,16 @@ SDL_Surface* Outline(SDL_Surface* text) {
 
 }  // namespace
 
-TextRenderer::TextRenderer([[maybe_unused]] FontLookup lookup) {
+TextRenderer::Library::Library() {
+  if (FT_Init_FreeType(&handle) != 0) throw std::runtime_error("FreeType cannot be initialised");
+}
+
+TextRenderer::Library::~Library() {
+  FT_Done_FreeType(handle);
+}
+
+TextRenderer::TextRenderer([[maybe_unused]] FontLookup lookup,
+                           [[maybe_unused]] std::filesystem::path fontCache) {
 #ifdef __EMSCRIPTEN__
   // A page has one thread, and its font is where the page put it.
   LookUpFont();
@@ -314,28 +358,47 @@ TextRenderer::TextRenderer([[maybe_unused]] FontLookup lookup) {
     Ready();
   } else {
     // The thread has fontconfig to itself, from its configuration to FcFini.
-    lookup_ = std::thread([this] {
+    lookup_ = std::thread([this, cache = std::move(fontCache)] {
+      if (!cache.empty() && OpenCachedFont(cache)) return;
       LoadFontConfiguration();
       LookUpFont();
+      if (!cache.empty() && face_)
+        WriteFontCache(cache, {family_, file_, faceIndex_}, FontconfigInputs());
       FcFini();
     });
   }
 #endif
-  if (FT_Init_FreeType(&library_) != 0) {
-    Ready();
-    throw std::runtime_error("FreeType cannot be initialised");
-  }
 }
 
 void TextRenderer::LookUpFont() {
   try {
     const FontChoice choice = FindJapaneseFont();
-    family_ = choice.family;
-    file_ = choice.file;
-    faceIndex_ = choice.index;
+    FT_Face face = OpenFace(library_.handle, choice.file, choice.index);
+    if (face == nullptr) throw std::runtime_error("cannot open font " + choice.file);
+    Take(choice, face);
   } catch (...) {
     lookupFailure_ = std::current_exception();
   }
+}
+
+bool TextRenderer::OpenCachedFont(const std::filesystem::path& cache) {
+  const std::optional<FontChoice> choice = ReadFontCache(cache);
+  if (!choice) return false;
+  FT_Face face = OpenFace(library_.handle, choice->file, choice->index);
+  // A font that cannot show the game's Japanese is none of fontconfig's answers.
+  if (face == nullptr || !HasGlyphs(face, "データの読み込みに失敗しました。")) {
+    if (face) FT_Done_Face(face);
+    return false;
+  }
+  Take(*choice, face);
+  return true;
+}
+
+void TextRenderer::Take(const FontChoice& choice, FT_Face face) {
+  family_ = choice.family;
+  file_ = choice.file;
+  faceIndex_ = choice.index;
+  face_ = face;
 }
 
 void TextRenderer::Ready() const {
@@ -348,7 +411,6 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, cached] : cache_)
     SDL_FreeSurface(cached.surface);
   if (face_) FT_Done_Face(face_);  // and its sizes
-  FT_Done_FreeType(library_);
 }
 
 // One face serves every size (a face holds the font's tables, about 0.25 MB); each size
@@ -359,10 +421,6 @@ FT_Face TextRenderer::FontOfSize(int pointSize) {
     return face_;
   }
   Ready();
-  if (face_ == nullptr) {
-    face_ = OpenFace(library_, file_, faceIndex_);
-    if (face_ == nullptr) throw std::runtime_error("cannot open font " + file_);
-  }
   FT_Size size = nullptr;
   if (FT_New_Size(face_, &size) != 0 || FT_Activate_Size(size) != 0 ||
       FT_Set_Char_Size(face_, 0, FT_F26Dot6{pointSize} * 64, kDpi, kDpi) != 0) {
@@ -400,11 +458,7 @@ int TextRenderer::Width(std::string_view text, int pointSize) {
 }
 
 bool TextRenderer::HasAllGlyphs(std::string_view text) {
-  FT_Face font = FontOfSize(12);
-  for (char32_t c : DecodeUtf8(text)) {
-    if (FT_Get_Char_Index(font, c) == 0) return false;
-  }
-  return true;
+  return HasGlyphs(FontOfSize(12), text);
 }
 
 }  // namespace zephyrion

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@ typedef struct FT_SizeRec_* FT_Size;
 
 namespace zephyrion {
 
+struct FontChoice;
+
 // When the font is looked up: at once, or on a thread of its own while the caller goes
 // on opening the display (fontconfig reads its whole configuration first).
 enum class FontLookup { Now, InBackground };
@@ -29,8 +32,9 @@ enum class FontLookup { Now, InBackground };
 class TextRenderer {
  public:
   // Finds the font; throws std::runtime_error when no Japanese font is installed (with
-  // InBackground, Ready and every later call throw it).
-  explicit TextRenderer(FontLookup lookup = FontLookup::Now);
+  // InBackground, Ready and every later call throw it). In the background the lookup
+  // first tries the answer kept in fontCache (when given), and keeps its own answer there.
+  explicit TextRenderer(FontLookup lookup = FontLookup::Now, std::filesystem::path fontCache = {});
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -61,14 +65,25 @@ class TextRenderer {
     SDL_Surface* surface;
     std::list<Key>::iterator age;
   };
+  // Asks fontconfig and opens the font it names.
   void LookUpFont();
+  // Opens the font kept in the cache file, when it still stands and shows Japanese.
+  bool OpenCachedFont(const std::filesystem::path& cache);
+  void Take(const FontChoice& choice, FT_Face face);
 
+  // FreeType itself: made first and ended last, also when the constructor throws.
+  struct Library {
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    FT_Library handle = nullptr;
+  } library_;
   mutable std::thread lookup_;
   std::exception_ptr lookupFailure_;
   std::string family_;
   std::string file_;
   int faceIndex_ = 0;
-  FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   std::map<int, FT_Size> sizes_;
   std::map<Key, CachedText> cache_;

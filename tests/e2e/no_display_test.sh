@@ -15,8 +15,8 @@ fail() {
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
-# Nor the settings or high score of the home folder.
-export XDG_DATA_HOME=$runtime/data XDG_CONFIG_HOME=$runtime/config
+# Nor the settings, high score or font of the home folder.
+export XDG_DATA_HOME=$runtime/data XDG_CONFIG_HOME=$runtime/config XDG_CACHE_HOME=$runtime/cache
 # What it takes the program to start and end at all (a busy machine, the sanitizers): the
 # second is counted beyond that.
 start=${EPOCHREALTIME/[.,]/}

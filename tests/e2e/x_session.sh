@@ -13,8 +13,9 @@ for tool in Xvfb xdotool import compare; do
 done
 
 work=$(mktemp -d)
-# The game keeps its high score and reads its settings here, not in the home folder.
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+# The game keeps its high score and its font and reads its settings here, not in the home
+# folder.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 x_pids=()
 game_pid=
 cleanup() {
