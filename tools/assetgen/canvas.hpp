@@ -40,6 +40,11 @@ class Canvas {
 // the bytes were a picture.
 cairo_surface_t* DecodePng(std::span<const uint8_t> png);
 
+// An opaque picture's PNG bytes again, with its pixels stored instead of compressed: the
+// decoder copies them instead of inflating and unfiltering them, a few times faster, at the
+// price of its whole size in bytes. Throws std::runtime_error for a picture with transparency.
+std::vector<uint8_t> StoredPng(std::span<const uint8_t> png);
+
 // Paints pattern number `pattern` with the origin at the pattern's top-left corner; the
 // painter sees only its own pattern (the context is clipped to it).
 using PatternPainter = std::function<void(cairo_t* cr, int pattern)>;

@@ -104,7 +104,11 @@ void DrawClear(cairo_t* cr) {
 
 std::vector<ImageRecord> MakeScreenImages() {
   std::vector<ImageRecord> items;
-  items.push_back(MakeItem("Title", kWidth, kHeight, DrawTitle, Cutout::kOpaque));
+  // The title is the one picture of the first frame: stored, it decodes in a third of the
+  // time (0.5 MB more in the Data folder).
+  ImageRecord title = MakeItem("Title", kWidth, kHeight, DrawTitle, Cutout::kOpaque);
+  title.png = StoredPng(title.png);
+  items.push_back(std::move(title));
   items.push_back(MakeItem("over", kWidth, kHeight, DrawGameOver));
   items.push_back(MakeItem("Clear", kWidth, kHeight, DrawClear));
   return items;
