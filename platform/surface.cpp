@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +38,10 @@ Picture::Picture(std::span<const uint8_t> png, bool transparent, Rgb key) {
   pixels_.reset(reinterpret_cast<uint32_t*>(
       stbi_load_from_memory(png.data(), size, &width, &height, &channels, 4)));
   if (!pixels_) {
-    throw std::runtime_error(std::string("cannot decode PNG picture: ") + stbi_failure_reason());
+    // stb_image names no reason when its inflater's first buffer cannot be had.
+    const char* reason = stbi_failure_reason();
+    if (reason == nullptr) throw std::bad_alloc();
+    throw std::runtime_error(std::string("cannot decode PNG picture: ") + reason);
   }
   // The transparent colour becomes see-through alpha, so that every picture is drawn by
   // SDL's fast per-pixel-alpha blitter (a colour key on top of alpha takes its slow
