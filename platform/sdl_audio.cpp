@@ -12,11 +12,15 @@ namespace {
 constexpr uint16_t kDeviceSamples = 1024;  // about 23 ms a callback
 
 // Holds the device's lock for as long as it lives: the mixer is not to change while the
-// device's thread mixes.
+// device's thread mixes. Before the device is open no thread mixes.
 class DeviceLock {
  public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -44,9 +48,14 @@ class SdlAudio::Track : public MusicStream {
   std::unique_ptr<Mp3Decoder> decoder_;
 };
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() = default;
+
+void SdlAudio::Open() {
+  if (opened_) return;
+  opened_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "zephyrion: no sound (" << SDL_GetError() << ")\n";
+    mixer_.reset();
     return;
   }
   SDL_AudioSpec wanted{};
@@ -54,7 +63,7 @@ SdlAudio::SdlAudio() {
   wanted.format = AUDIO_S16SYS;
   wanted.channels = AudioMixer::kChannels;
   wanted.samples = kDeviceSamples;
-  wanted.userdata = &mixer_;
+  wanted.userdata = mixer_.get();
   wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
     static_cast<AudioMixer*>(mixer)->Mix(
         {reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)});
@@ -64,6 +73,7 @@ SdlAudio::SdlAudio() {
   if (device_ == 0) {
     std::cerr << "zephyrion: no sound (" << SDL_GetError() << ")\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_.reset();
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -76,36 +86,39 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Prepare(int index, const std::string& name, std::span<const uint8_t> wav) {
-  if (device_ == 0) return;
+  if (!mixer_) return;
   const DeviceLock lock(device_);
-  mixer_.Prepare(index, name, wav);
+  mixer_->Prepare(index, name, wav);
 }
 
 void SdlAudio::Play(int index) {
-  if (device_ == 0) return;
+  if (!mixer_) return;
   const DeviceLock lock(device_);
-  mixer_.Play(index);
+  mixer_->Play(index);
 }
 
 void SdlAudio::SetGains(const AudioGains& gains) {
-  if (device_ == 0) return;
+  if (!mixer_) return;
   const DeviceLock lock(device_);
-  mixer_.SetGains(gains);
+  mixer_->SetGains(gains);
 }
 
+// A track opened before a failed Open stays silent.
 void SdlAudio::StartMusic(Mp3Decoder& decoder) {
+  if (!mixer_) return;
   const DeviceLock lock(device_);
-  mixer_.SetMusic(&decoder);
+  mixer_->SetMusic(&decoder);
 }
 
 void SdlAudio::StopMusic(const Mp3Decoder& decoder) {
+  if (!mixer_) return;
   const DeviceLock lock(device_);
-  if (mixer_.Music() == &decoder) mixer_.SetMusic(nullptr);
+  if (mixer_->Music() == &decoder) mixer_->SetMusic(nullptr);
 }
 
 std::unique_ptr<MusicStream> SdlAudio::OpenMusic(const std::filesystem::path& path) {
   auto decoder = std::make_unique<Mp3Decoder>(path);
-  if (device_ == 0) return std::make_unique<SilentMusic>(decoder->LengthMs());
+  if (!mixer_) return std::make_unique<SilentMusic>(decoder->LengthMs());
   return std::make_unique<Track>(*this, std::move(decoder));
 }
 

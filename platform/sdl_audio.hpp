@@ -1,6 +1,8 @@
 // Sound effects and music on SDL's audio device, mixed by AudioMixer. A machine without a
 // working audio device runs silently: the device then reads as not initialised and music
-// is kept by the clock.
+// is kept by the clock. Opening the device takes a while (ALSA's configuration, a sound
+// server), so the window opens it once its first picture is shown; until then the sounds
+// and tracks it is given wait in the mixer.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +18,17 @@ class Mp3Decoder;
 
 class SdlAudio : public AudioDevice {
  public:
-  // Opens the audio device; on failure says why on stderr and stays silent.
   SdlAudio();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool Initialized() const override { return device_ != 0; }
+  // Opens the audio device, the first time only; on failure says why on stderr, drops what
+  // the mixer holds and stays silent.
+  void Open();
+
+  // Until Open fails: a device that is still to open counts as one.
+  bool Initialized() const override { return mixer_ != nullptr; }
   void Prepare(int index, const std::string& name, std::span<const uint8_t> wav) override;
   void Play(int index) override;
   void SetGains(const AudioGains& gains) override;
@@ -36,8 +42,9 @@ class SdlAudio : public AudioDevice {
   void StartMusic(Mp3Decoder& decoder);
   void StopMusic(const Mp3Decoder& decoder);
 
+  bool opened_ = false;  // Open has run
   uint32_t device_ = 0;
-  AudioMixer mixer_;
+  std::unique_ptr<AudioMixer> mixer_ = std::make_unique<AudioMixer>();
 };
 
 }  // namespace zephyrion

@@ -474,8 +474,10 @@ bool SdlHost::RunFrame() {
     frameChanged_ = false;
   }
   if (ticks) MeasureFrame();
-  // The first picture needs no controller: they are looked for once it is shown.
+  // The first picture needs neither controllers nor sound: they are looked for once it is
+  // shown.
   devices_->StartControllers();
+  audio_->Open();
   const uint64_t sleep = pacer_->SleepAfterPresent(frameStart, Microseconds());
   if (sleep >= 1000) SDL_Delay(static_cast<uint32_t>(sleep / 1000));
   return ticks;

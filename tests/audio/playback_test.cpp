@@ -221,11 +221,22 @@ TEST_F(Playback, ALoudSumIsLimitedBelowFullScaleAndTheGainComesBack) {
 }
 
 // The window's audio device: silent where there is none, playing on SDL's dummy driver.
+// Until the window opens it (after its first picture) it takes sounds and tracks as a
+// device would.
 TEST_F(Playback, WithoutASoundDeviceEverythingIsSilentAndTracksKeepTheirLength) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlAudio audio;
-  EXPECT_FALSE(audio.Initialized());
+  EXPECT_TRUE(audio.Initialized()) << "a device still to open counts as one";
   audio.Prepare(0, "Loud", Sound({1000}));
+  const std::unique_ptr<MusicStream> early = audio.OpenMusic(Track());
+  early->Start(0);
+  audio.Play(0);
+  audio.Open();
+  EXPECT_FALSE(audio.Initialized());
+  early->Halt();  // a track opened before the device failed goes on silently
+  early->Start(100);
+  EXPECT_EQ(early->LengthMs(), 500);
+  audio.Prepare(1, "Soft", Sound({10}));
   audio.Play(0);
   const std::unique_ptr<MusicStream> music = audio.OpenMusic(Track());
   EXPECT_EQ(music->LengthMs(), 500);
@@ -237,6 +248,7 @@ TEST_F(Playback, WithoutASoundDeviceEverythingIsSilentAndTracksKeepTheirLength) 
 TEST_F(Playback, OnADeviceTheLastTrackStartedPlays) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlAudio audio;
+  audio.Open();
   ASSERT_TRUE(audio.Initialized());
   audio.Prepare(0, "Loud", Sound(std::vector<int>(100, 1000)));
   const std::unique_ptr<MusicStream> first = audio.OpenMusic(Track());

@@ -88,6 +88,18 @@ void UseDummyDrivers() {
   setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
 }
 
+// The first picture waits for neither the controllers nor the sound device.
+TEST(WindowHost, StartsControllersAndSoundOnceItsFirstPictureIsShown) {
+  UseDummyDrivers();
+  constexpr Uint32 kLater = SDL_INIT_AUDIO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
+  SdlHost host({});
+  EXPECT_EQ(SDL_WasInit(kLater), 0u);
+  EXPECT_TRUE(host.Audio().Initialized()) << "the game prepares its sounds meanwhile";
+  host.RunFrame();
+  EXPECT_EQ(SDL_WasInit(kLater), kLater);
+  EXPECT_TRUE(host.Audio().Initialized());
+}
+
 class WindowHostInput : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { UseDummyDrivers(); }
