@@ -15,18 +15,25 @@ constexpr int kFirstSlot = 64;
 }  // namespace
 
 LookSounds::LookSounds(Host& host, const std::filesystem::path& dataDir)
-    : sound_(host, HostEvent::Kind::LookSound), list_(sound_, kFirstSlot) {
-  const std::filesystem::path path = dataDir / kEnhancedSoundsFile;
+    : sound_(host, HostEvent::Kind::LookSound),
+      list_(sound_, kFirstSlot),
+      path_(dataDir / kEnhancedSoundsFile) {}
+
+// The list is read when the look first asks for a sound (a new game), not at start: the
+// title is shown without it.
+void LookSounds::ReadList() {
+  listRead_ = true;
   try {
-    list_.LoadFromFile(path, TDXWaveList::Preparing::OnFirstPlay);
+    list_.LoadFromFile(path_, TDXWaveList::Preparing::OnFirstPlay);
     lastStarted_.assign(list_.Count(), kNever);
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion: the enhanced look plays no sounds of its own (" << path.string()
+    std::cerr << "zephyrion: the enhanced look plays no sounds of its own (" << path_.string()
               << ": " << e.what() << ")\n";
   }
 }
 
-const TWaveItem* LookSounds::Find(std::string_view name) const {
+const TWaveItem* LookSounds::Find(std::string_view name) {
+  if (!listRead_) ReadList();
   for (int i = 0; i < list_.Count(); ++i) {
     if (list_.SoundAt(i).Name() == name) return &list_.SoundAt(i);
   }

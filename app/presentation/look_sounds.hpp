@@ -24,7 +24,7 @@ namespace look {
 class LookSounds {
  public:
   // A Data folder without the list, or with a spoilt one, plays none of them and says
-  // so once on stderr; the game itself is not touched by it.
+  // so once on stderr, when the first is asked for; the game itself is not touched by it.
   LookSounds(Host& host, const std::filesystem::path& dataDir);
 
   // At most this many effects sound at once; one more is left out.
@@ -43,12 +43,15 @@ class LookSounds {
  private:
   TDXSound sound_;
   TDXWaveList list_;
+  std::filesystem::path path_;
+  bool listRead_ = false;
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
   int64_t nowMs_ = 0;
   std::vector<int64_t> lastStarted_;  // by list index
   std::vector<int64_t> voiceEnds_;    // when each effect sounding now ends
 
-  const TWaveItem* Find(std::string_view name) const;
+  void ReadList();
+  const TWaveItem* Find(std::string_view name);
 };
 
 }  // namespace look
