@@ -182,11 +182,12 @@ void CloseFont(FT_Stream stream) {
   delete stream;
 }
 
-// The face of the font file at that size; FreeType owns the file from here on.
+// The face of the font file at that size; FreeType owns the file from here on. Only a
+// regular file is a font: opening a FIFO would wait for a writer.
 FT_Face OpenFace(FT_Library library, const std::string& file, int index) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0) {
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     if (fd >= 0) ::close(fd);
     return nullptr;
   }

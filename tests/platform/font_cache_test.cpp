@@ -114,7 +114,10 @@ TEST_F(FontCacheTest, TheWindowOpensTheKeptFontAndGoesBackToFontconfigWhenItIsNo
   ASSERT_TRUE(ReadFontCache(cache));
   EXPECT_EQ(ReadFontCache(cache)->family, fontconfigsChoice);
 
-  // No regular file where the cache should be: neither read (a FIFO would block) nor kept.
+  // A FIFO named as the font, or in the cache's place: never waited on.
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  WriteFontCache(cache, {.family = "IPAGothic", .file = Path("fifo")}, {});
+  EXPECT_EQ(TextRenderer(FontLookup::InBackground, cache).FontFamily(), fontconfigsChoice);
   fs::remove(cache);
   ASSERT_EQ(::mkfifo(cache.c_str(), 0600), 0);
   EXPECT_EQ(TextRenderer(FontLookup::InBackground, cache).FontFamily(), fontconfigsChoice);
