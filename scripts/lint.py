@@ -8,7 +8,9 @@ every header it includes (as the build's own dependency records list them), the
 .clang-tidy settings and clang-tidy itself. Each file's result is kept in
 BUILD_DIR/lint-cache under a hash of all that, so that a file is checked again only when
 one of them changed. The build must be up to date: the dependency records come from it.
-Exits 1 when any file has findings, and prints them.
+Exits 1 when any file has findings, and prints them. A unity build compiles several
+sources through one generated file that includes them: each of them is checked on its
+own, with that file's compile command, keyed by everything the generated file includes.
 
 A whole check takes over half an hour of processor time, so a fresh checkout need not
 repeat what a commit of main already passed: --since-clean FILE names that commit (FILE
@@ -38,6 +40,34 @@ def object_of(command):
     """The object file a compile command writes, as the build names it."""
     args = shlex.split(command)
     return args[args.index("-o") + 1]
+
+
+UNITY_INCLUDE = re.compile(r'^#include "(.+)"$', re.MULTILINE)
+
+
+def unity_sources(entry):
+    """The sources a unity build's generated file includes, or None for any other file."""
+    if "/Unity/unity_" not in entry["file"]:
+        return None
+    with open(entry["file"]) as f:
+        return UNITY_INCLUDE.findall(f.read())
+
+
+def source_commands(commands):
+    """The compile commands with each unity file replaced by one entry for each of its
+    sources: the same command, compiling that source instead."""
+    expanded = []
+    for entry in commands:
+        sources = unity_sources(entry)
+        if sources is None:
+            expanded.append(entry)
+            continue
+        for source in sources:
+            args = shlex.split(entry["command"])
+            args[args.index(entry["file"])] = source
+            expanded.append({"directory": entry["directory"], "command": shlex.join(args),
+                             "file": source})
+    return expanded
 
 
 def header_dependencies(build_dir):
@@ -114,7 +144,12 @@ def main():
     os.makedirs(cache_dir, exist_ok=True)
 
     with open(os.path.join(build_dir, "compile_commands.json")) as f:
-        commands = json.load(f)
+        commands = source_commands(json.load(f))
+    # clang-tidy reads the commands of the sources, not those of the unity files.
+    commands_dir = os.path.join(build_dir, "lint-commands")
+    os.makedirs(commands_dir, exist_ok=True)
+    with open(os.path.join(commands_dir, "compile_commands.json"), "w") as f:
+        json.dump(commands, f, indent=2)
     deps = header_dependencies(build_dir)
     content = ContentHashes()
     version = subprocess.run([CLANG_TIDY, "--version"], check=True, capture_output=True,
@@ -152,7 +187,7 @@ def main():
         if cached and os.path.exists(cached):
             with open(cached) as f:
                 return source, json.load(f), True
-        run = subprocess.run([CLANG_TIDY, "-p", build_dir, "--quiet", source], cwd=source_dir,
+        run = subprocess.run([CLANG_TIDY, "-p", commands_dir, "--quiet", source], cwd=source_dir,
                              capture_output=True, text=True)
         # clang-tidy's count of suppressed warnings is noise; the findings are the rest.
         noise = re.compile(r"^\d+ warnings? (generated|and \d+ errors? generated)\.$")
