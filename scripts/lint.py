@@ -11,6 +11,8 @@ one of them changed. The build must be up to date: the dependency records come f
 Exits 1 when any file has findings, and prints them. A unity build compiles several
 sources through one generated file that includes them: each of them is checked on its
 own, with that file's compile command, keyed by everything the generated file includes.
+Precompiled headers are left out of the commands, so that each file is checked as it
+stands, with only what it includes itself.
 
 A whole check takes over half an hour of processor time, so a fresh checkout need not
 repeat what a commit of main already passed: --since-clean FILE names that commit (FILE
@@ -53,19 +55,29 @@ def unity_sources(entry):
         return UNITY_INCLUDE.findall(f.read())
 
 
+def without_precompiled_headers(args):
+    """A compile command's arguments without the build's precompiled headers (GCC's form:
+    -Winvalid-pch -include .../cmake_pch.hxx)."""
+    kept = []
+    for arg in args:
+        if arg == "-Winvalid-pch":
+            continue
+        if arg.endswith("/cmake_pch.hxx") and kept and kept[-1] == "-include":
+            kept.pop()
+            continue
+        kept.append(arg)
+    return kept
+
+
 def source_commands(commands):
-    """The compile commands with each unity file replaced by one entry for each of its
-    sources: the same command, compiling that source instead."""
+    """The compile commands of the sources, without precompiled headers: each unity file
+    is replaced by one entry for each of its sources, compiling that source instead."""
     expanded = []
     for entry in commands:
-        sources = unity_sources(entry)
-        if sources is None:
-            expanded.append(entry)
-            continue
-        for source in sources:
-            args = shlex.split(entry["command"])
-            args[args.index(entry["file"])] = source
-            expanded.append({"directory": entry["directory"], "command": shlex.join(args),
+        args = without_precompiled_headers(shlex.split(entry["command"]))
+        for source in unity_sources(entry) or [entry["file"]]:
+            command = [source if arg == entry["file"] else arg for arg in args]
+            expanded.append({"directory": entry["directory"], "command": shlex.join(command),
                              "file": source})
     return expanded
 
