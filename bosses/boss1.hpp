@@ -17,6 +17,7 @@ class TBoss1 : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TBoss1;  // touched by nothing but the ship's shots
 
   int32_t VDir = 1;  // +1 down, -1 up
   float VX = 0;      // speed factor, positive to the right

@@ -25,6 +25,7 @@ class TBossPattern : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TBossPattern;  // touched by nothing but the ship's shots
 
   int32_t Tick = 0;  // ticks of the current attack cycle
   int32_t HitPoints = 0;

@@ -22,6 +22,7 @@ class TEdgeRunner : public TEnemyBase {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TEdgeRunner;  // touched by nothing but the ship's shots
 
   int32_t ShotTimer = 0;
   int32_t HitCount = 0;

@@ -13,6 +13,7 @@ class TEnemy11 : public TEnemyBase {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TEnemy11;  // touched by nothing but the ship's shots
 
   int32_t HitCount = 0;
   double DirY = 0;  // speed factor; positive while diving

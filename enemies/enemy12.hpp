@@ -16,6 +16,7 @@ class TEnemy12 : public TEnemyBase {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TEnemy12;  // touched by nothing but the ship's shots
 
   float DirX = 0;  // speed factors
   float DirY = 0;

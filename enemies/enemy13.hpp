@@ -13,6 +13,7 @@ class TEnemy13 : public TEnemyBase {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TEnemy13;  // touched by nothing but the ship's shots
 
   float Slope = 0;  // px sideways per px down
   int32_t BurstTimer = 0;

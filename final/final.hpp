@@ -17,6 +17,7 @@ class TFinal : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TFinal;  // touched by nothing but the ship's shots
 
   // 1: off the top edge; 2: off the bottom edge; 3: off a side edge.
   void Bounce(int kind);

@@ -29,6 +29,7 @@ class TLastBoss : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TLastBoss;  // touched by nothing but the ship's shots
 
   int32_t Timer = 0;
   int32_t HitPoints;

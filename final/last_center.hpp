@@ -15,6 +15,7 @@ class TLastCenter : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TLastCenter;  // touched by nothing but the ship's shots
 
   int32_t BombTimer = 0;
   int32_t HitPoints;

@@ -15,6 +15,7 @@ class TMaskbom : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TMaskbom;  // touched by nothing but the ship's shots
 
   int32_t Falling;  // 5 while the bomb falls, 0 once it has stopped
   int32_t BurstTimer = 0;

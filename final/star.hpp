@@ -15,6 +15,7 @@ class TStar : public GameObject<TImageSprite> {
 
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
+  using SeeksOnlySought = TStar;  // touched by nothing but the ship's shots
 
   float Drift;     // divides the fall into the sideways step
   float Step = 0;  // px per tick, growing with the square of the age

@@ -121,6 +121,12 @@ void TSprite::Adopt(std::unique_ptr<TSprite> child) {
   TSprite* raw = child.get();
   children_.push_back(std::move(child));
   InsertIntoDrawList(raw);
+  if (!raw->sought_) return;
+  if (parent_ == nullptr) {
+    static_cast<TSpriteEngine*>(this)->soughtAtRoot_.push_back(raw);
+  } else if (engine_) {
+    ++engine_->soughtElsewhere_;
+  }
 }
 
 void TSprite::InsertIntoDrawList(TSprite* child) {
@@ -202,6 +208,25 @@ int TSprite::CheckHits() {
     }
   };
   TSpriteEngine& root = *engine_;
+  if (seeksOnlySought_ && root.soughtElsewhere_ == 0) {
+    // The full walk would find nothing else that matters, and no subtree to enter holds a
+    // sought sprite: the sought children of the root, in the same order, with the same
+    // tests (the list, like a child list, is read afresh, its length once).
+    const auto& sought = root.soughtAtRoot_;
+    const size_t count = sought.size();
+    for (size_t i = 0; i < count && i < sought.size(); ++i) {
+      TSprite& c = *sought[i];
+      if (!c.Collidable || &c == this) continue;
+      const Rect r =
+          c.coversSurface_ ? surface : RectAt(c.X + root.X, c.Y + root.Y, c.Width, c.Height);
+      if (r.Overlaps(mine) &&
+          (!(coversSurface_ || c.coversSurface_) || ownBounds().Overlaps(c.BoundsRect()))) {
+        ++hits;
+        OnCollide(c, done);
+      }
+    }
+    return hits;
+  }
   visitChildren(visitChildren, root, Place{root.X, root.Y, hits});
   return hits;
 }
@@ -279,6 +304,11 @@ void TSpriteEngine::Free(TSprite* sprite) {
   }
   *sprite->lifeSlot_ = nullptr;
   TSprite* parent = sprite->parent_;
+  if (sprite->sought_ && parent == this) {
+    soughtAtRoot_.erase(std::find(soughtAtRoot_.begin(), soughtAtRoot_.end(), sprite));
+  } else if (sprite->sought_) {
+    --soughtElsewhere_;
+  }
   parent->RemoveFromDrawList(sprite);
   auto& siblings = parent->children_;
   const auto owned = std::find_if(siblings.begin(), siblings.end(),

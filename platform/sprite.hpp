@@ -51,7 +51,10 @@ class TSprite {
   // rectangle overlaps this one's, walking the tree from the root in creation order. A
   // sprite that is not Collidable hides itself and its whole subtree. Returns the hits.
   // A sprite whose class has no OnCollide of its own would learn nothing from the walk
-  // (the enemy bullets): it returns 0 at once.
+  // (the enemy bullets): it returns 0 at once. A class whose OnCollide acts on sought
+  // sprites only (kSeeksOnlySought) makes the same calls that matter faster: while every
+  // sought sprite is a child of the root, its walk visits just those, and the hits it
+  // returns are the sought ones.
   int CheckHits();
   // Marks the sprite Dead; it keeps its place, keeps moving and can still be hit until
   // the next SweepDead frees it.
@@ -108,6 +111,8 @@ class TSprite {
   void RemoveFromDrawList(TSprite* child);
 
   bool handlesCollisions_ = true;  // Spawn clears it for a class without its own OnCollide
+  bool sought_ = false;            // set by Spawn (kSought)
+  bool seeksOnlySought_ = false;   // set by Spawn (kSeeksOnlySought)
   // What the collision walk reads of every sprite lies together, from X to here.
   std::vector<std::unique_ptr<TSprite>> children_;  // creation order
   TSprite* parent_;
@@ -124,6 +129,26 @@ template <class T>
 constexpr bool kHandlesCollisions =
     !std::is_same_v<decltype(&T::OnCollide), void (TSprite::*)(TSprite&, bool&)>;
 
+// Sought sprites: a class says `using Sought = ItsOwnName;` and the engine keeps its
+// sprites that are children of the root in a list of their own (the ship's shots, which
+// most targets look for in their walks). A derived class is not sought unless it says so.
+template <class T>
+constexpr bool kSought = [] {
+  if constexpr (requires { typename T::Sought; }) return std::is_same_v<typename T::Sought, T>;
+  return false;
+}();
+
+// A class whose OnCollide does nothing at all unless the other sprite is sought, and
+// creates no sought sprite, says `using SeeksOnlySought = ItsOwnName;`; a class derived
+// from it that has an OnCollide of its own does not inherit the promise.
+template <class T>
+constexpr bool kSeeksOnlySought = [] {
+  if constexpr (requires { typename T::SeeksOnlySought; }) {
+    return std::is_same_v<decltype(&T::OnCollide), void (T::SeeksOnlySought::*)(TSprite&, bool&)>;
+  }
+  return false;
+}();
+
 // Creates a sprite of class T under parent and returns it. The constructor runs before
 // the sprite joins the tree, so one that throws (a missing image) leaves nothing behind.
 template <class T, class... Args>
@@ -131,6 +156,8 @@ T* Spawn(TSprite* parent, Args&&... args) {
   auto sprite = std::make_unique<T>(parent, std::forward<Args>(args)...);
   T* created = sprite.get();
   created->handlesCollisions_ = kHandlesCollisions<T>;
+  created->sought_ = kSought<T>;
+  created->seeksOnlySought_ = kSeeksOnlySought<T>;
   parent->Adopt(std::move(sprite));
   return created;
 }
@@ -190,6 +217,10 @@ class TSpriteEngine : public TSprite {
   void FinishWalk();
 
   std::vector<TSprite*> deadList_;
+  // The sought children of the root in their order there, and how many sought sprites
+  // lie deeper in the tree.
+  std::vector<TSprite*> soughtAtRoot_;
+  int soughtElsewhere_ = 0;
   uint64_t nextId_ = 1;
   // Sprites freed while a walk is running are taken out of the tree at once but
   // destroyed only when the walk ends, so no frame of the walk points at freed memory.

@@ -17,6 +17,7 @@ class TPlayerShot final : public GameObject<TImageSprite> {
   void OnMove(int32_t elapsedMs) override;
   void OnCollide(TSprite& other, bool& done) override;
   ShipContact ContactWithShip() const override { return ShipContact::Harmless; }
+  using Sought = TPlayerShot;  // what most targets look for in their collision walks
 
   // Turns the shot into its hit spark.
   void ShowHit();

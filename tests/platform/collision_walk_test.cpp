@@ -1,6 +1,8 @@
 // The engine's collision walk against the plain walk it stands for, on random trees whose
 // handlers move, hide, kill and create sprites while the walk runs: both must report the
-// same hits in the same order.
+// same hits in the same order. Some sprites are sought, and some walkers seek only them
+// (their handlers ignore everything else), with the sought sprites only under the root or
+// also deeper in the tree.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,21 +27,51 @@ class Block : public Base {
   World& world_;
 };
 
+class PreyMark {
+ public:
+  virtual ~PreyMark() = default;
+};
+class SeekerMark {
+ public:
+  virtual ~SeekerMark() = default;
+};
+
+// A sought sprite.
+template <class Base>
+class Prey : public Block<Base>, public PreyMark {
+ public:
+  using Block<Base>::Block;
+  using Sought = Prey;
+};
+
+// A walker whose handler does nothing unless it touches a sought sprite.
+template <class Base>
+class Seeker : public Block<Base>, public SeekerMark {
+ public:
+  using Block<Base>::Block;
+  void OnCollide(TSprite& other, bool& done) override {
+    if (dynamic_cast<const PreyMark*>(&other)) Block<Base>::OnCollide(other, done);
+  }
+  using SeeksOnlySought = Seeker;
+};
+
 // A random tree and its dice; two worlds made with one seed are alike in every way.
 class World {
  public:
-  explicit World(uint32_t seed) : dice_(seed) {
+  explicit World(uint32_t seed) : deepPrey_(seed % 3 == 0), dice_(seed) {
     const int count = Roll(10, 60);
     for (int i = 0; i < count; ++i)
       Add(Roll(0, 3) == 0 && !sprites_.empty() ? sprites_[Roll(0, Last())] : &engine_);
   }
 
   // Every sprite, in creation order, runs one collision walk: the engine's or the plain.
+  // A seeker's count is left out: its engine walk counts only the sought sprites it hit.
   void Walk(bool plain) {
     const std::vector<TSprite*> callers = sprites_;
     for (TSprite* caller : callers) {
       const int hits = plain ? PlainCheckHits(*caller) : caller->CheckHits();
-      log_.push_back("= " + std::to_string(hits));
+      const bool seeker = dynamic_cast<const SeekerMark*>(caller) != nullptr;
+      log_.push_back(seeker ? "=" : "= " + std::to_string(hits));
     }
   }
 
@@ -65,7 +97,7 @@ class World {
         sprites_[Roll(0, Last())]->Collidable ^= true;
         break;
       case 6:  // a sprite created under one the walk may not have entered yet
-        Add(sprites_[Roll(0, Last())]);
+        Add(sprites_[Roll(0, Last())], false);
         break;
       case 7:
         other.Width = Roll(0, 50);
@@ -81,9 +113,18 @@ class World {
   int Roll(int low, int high) { return std::uniform_int_distribution(low, high)(dice_); }
   int Last() const { return static_cast<int>(sprites_.size()) - 1; }
 
-  void Add(TSprite* parent) {
+  // A handler creates no sought sprite (a seeker's could not, by its promise).
+  void Add(TSprite* parent, bool mayBeSought = true) {
+    const bool covers = Roll(0, 5) == 0;
+    const int kind = Roll(0, 5);
     TSprite* sprite = nullptr;
-    if (Roll(0, 5) == 0) {
+    if (kind == 0 && mayBeSought && (parent == &engine_ || deepPrey_)) {
+      sprite = covers ? Spawn<Prey<TImageSpriteEx>>(parent, *this)
+                      : static_cast<TSprite*>(Spawn<Prey<TImageSprite>>(parent, *this));
+    } else if (kind == 1) {
+      sprite = covers ? Spawn<Seeker<TImageSpriteEx>>(parent, *this)
+                      : static_cast<TSprite*>(Spawn<Seeker<TImageSprite>>(parent, *this));
+    } else if (covers) {
       sprite = Spawn<Block<TImageSpriteEx>>(parent, *this);
     } else {
       sprite = Spawn<Block<TImageSprite>>(parent, *this);
@@ -125,6 +166,7 @@ class World {
   }
 
   TSpriteEngine engine_{392, 478};
+  bool deepPrey_;  // sought sprites also below the children of the root
   std::mt19937 dice_;
   std::vector<TSprite*> sprites_;
   std::vector<std::string> log_;
