@@ -186,12 +186,6 @@ int TSprite::CheckHits() {
         here.hitsSeen = hits;
       }
       TSprite& c = *v.Child(i);
-      if (i + 2 < count) {
-        // The sprite after next: what the walk reads of a sprite lies in its first 64 bytes.
-        const auto* ahead = reinterpret_cast<const char*>(v.Child(i + 2));
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(ahead + 63);
-      }
       if (!c.Collidable) continue;  // hides its whole subtree
       const Place place{c.X + here.x, c.Y + here.y, hits};
       if (&c != this) {

@@ -113,10 +113,9 @@ class TSprite {
   bool handlesCollisions_ = true;  // Spawn clears it for a class without its own OnCollide
   bool sought_ = false;            // set by Spawn (kSought)
   bool seeksOnlySought_ = false;   // set by Spawn (kSeeksOnlySought)
-  // What the collision walk reads of every sprite lies together, from X to here.
-  std::vector<std::unique_ptr<TSprite>> children_;  // creation order
   TSprite* parent_;
   TSpriteEngine* engine_;
+  std::vector<std::unique_ptr<TSprite>> children_;  // creation order
   std::vector<TSprite*> drawList_;
   bool dead_ = false;
   int32_t z_ = 0;
