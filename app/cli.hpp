@@ -76,10 +76,25 @@ CLI::Option* AddWholeNumber(CLI::App& app, const std::string& name, Target& targ
       ->type_name("N");
 }
 
-// Refuses an empty value ("--record ''"): what the option takes, for the message.
-inline CLI::Validator NotEmpty(const std::string& what) {
-  return CLI::Validator(
-      [what](std::string& text) { return text.empty() ? "takes " + what + ", not ''" : ""; }, "");
+// What a path option takes: its name in the help, and its words in the message that
+// refuses an empty value ("--record ''").
+struct PathKind {
+  const char* typeName;
+  const char* what;
+};
+inline constexpr PathKind kFilePath{"FILE", "a file"};
+inline constexpr PathKind kFolderPath{"DIR", "a folder"};
+
+// An option that names a file or a folder into target; an empty value is refused, as it
+// would name none (for --data, not the Data folder beside the program).
+inline CLI::Option* AddPathOption(CLI::App& app, const std::string& name, std::string& target,
+                                  const std::string& description, PathKind kind = kFilePath) {
+  const std::string what = kind.what;
+  return app.add_option(name, target, description)
+      ->type_name(kind.typeName)
+      ->check(CLI::Validator(
+          [what](std::string& text) { return text.empty() ? "takes " + what + ", not ''" : ""; },
+          ""));
 }
 
 // --look classic|enhanced into target.

@@ -55,20 +55,15 @@ class Parser {
                                       : "'" + text + "' is no whole number from 1 to 16, nor auto";
             },
             ""));
-    app_.add_option("--data", line.dataDir,
-                    "read the game's files from DIR instead of the Data folder\n"
-                    "beside the program")
-        ->type_name("DIR")
-        ->check(NotEmpty("a folder"));  // not the Data folder beside the program
+    AddPathOption(app_, "--data", line.dataDir,
+                  "read the game's files from DIR instead of the Data folder\n"
+                  "beside the program",
+                  kFolderPath);
     AddWholeNumber<uint32_t>(app_, "--seed", line.seed,
                              "start the random generator at N instead of the clock");
-    app_.add_option("--record", line.record, "write a replay of this run to FILE")
-        ->type_name("FILE")
-        ->check(NotEmpty("a file"));
-    app_.add_option("--replay", line.replay,
-                    "play the replay in FILE back (close the window to stop)")
-        ->type_name("FILE")
-        ->check(NotEmpty("a file"));
+    AddPathOption(app_, "--record", line.record, "write a replay of this run to FILE");
+    AddPathOption(app_, "--replay", line.replay,
+                  "play the replay in FILE back (close the window to stop)");
     app_.add_flag("--no-save", line.noSave,
                   "neither read nor write the high score and the font kept between runs");
     app_.add_flag("--mute", line.mute, "start with the sound off (M switches it on and off)");

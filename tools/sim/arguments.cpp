@@ -17,19 +17,14 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
       "60 Hz display, from an input script (see the README), and prints\n"
       "ticks=... score=... stage=... playing=... sprites=... at the end.");
   app.set_help_flag("-h,--help", "show this text");
-  app.add_option("--data", args.dataDir,
-                 "the game's files (default: the Data folder beside\nthe program)")
-      ->type_name("DIR")
-      ->check(NotEmpty("a folder"));
+  AddPathOption(app, "--data", args.dataDir,
+                "the game's files (default: the Data folder beside\nthe program)", kFolderPath);
   AddWholeNumber<uint32_t>(app, "--seed", args.seed,
                            "start the random generator at N (default: the\nclock)");
   AddWholeNumber<int64_t>(app, "--ticks", args.ticks, "run N frame slots (default 600)", 0);
-  app.add_option("--input", args.input, "the input script; - reads it from the standard\ninput")
-      ->type_name("FILE|-")
-      ->check(NotEmpty("a file"));
-  app.add_option("--trace", args.trace, "write the game as JSON lines to FILE")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
+  AddPathOption(app, "--input", args.input, "the input script; - reads it from the standard\ninput")
+      ->type_name("FILE|-");
+  AddPathOption(app, "--trace", args.trace, "write the game as JSON lines to FILE");
   AddWholeNumber<int64_t>(app, "--trace-every", args.traceEvery,
                           "trace every Kth tick and the last (default 1)", 1)
       ->type_name("K");
@@ -47,16 +42,12 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
          },
          "save the picture of that tick as a PNG file (may be\ngiven more than once)")
       ->type_name("TICK:FILE");
-  app.add_option("--record", args.record, "write the run as a replay to FILE")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
+  AddPathOption(app, "--record", args.record, "write the run as a replay to FILE");
   AddWholeNumber<int64_t>(app, "--checksum-every", args.checksumEvery,
                           "with --record: a checksum of the game every Kth\ntick (default 600)", 1)
       ->type_name("K");
-  app.add_option("--replay", args.replay,
-                 "play the replay in FILE back and check it against\nits checksums")
-      ->type_name("FILE")
-      ->check(NotEmpty("a file"));
+  AddPathOption(app, "--replay", args.replay,
+                "play the replay in FILE back and check it against\nits checksums");
   AddLookOption(app, args.look,
                 "classic (the default): the game's own picture; enhanced:\n"
                 "with the enhanced look's sky and effects (the game\n"
