@@ -7,9 +7,10 @@
 #   tools/bench/write-report.sh BIN_DIR [OUTPUT]     (make bench calls it)
 #
 # Environment: CPU (the core everything is pinned to, default 0), REPS (repetitions of
-# each benchmark, default 9), ROUNDS (rounds of the comparison, default 5), ALSO (one more
-# game for the comparison, as 'NAME|COMMAND|START_KEY': an older build, say), PEERS (0 skips
-# the comparison with other games). The web build's figures come in when it has been built
+# each benchmark, default 9), ROUNDS (rounds of the comparison, default 7: over five the
+# start-ups' medians swung more than the games differ), ALSO (one more game for the
+# comparison, as 'NAME|COMMAND|START_KEY': an older build, say), PEERS (0 skips the
+# comparison with other games). The web build's figures come in when it has been built
 # and tested (make web test-web).
 set -euo pipefail
 
@@ -53,7 +54,7 @@ echo "start-up and memory in a window"
 "$root/scripts/measure-startup.sh" --game "$bin/zephyrion" --cpu "$cpu" | tee "$work/startup"
 if [ "${PEERS:-1}" != 0 ]; then
   echo "side by side with noiz2sa and chromium-bsu"
-  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-5}" \
+  "$root/scripts/compare-peers.sh" --game "$bin/zephyrion" --cpu "$cpu" --rounds "${ROUNDS:-7}" \
     ${ALSO:+--also "$ALSO"} | tee "$work/peers"
 fi
 web=$root/build/web
@@ -156,7 +157,7 @@ pin='taskset -c ${CPU:-0}'
     echo
     echo "## Side by side with other games"
     echo
-    echo "\`scripts/compare-peers.sh --game $shown_bin/zephyrion --cpu \${CPU:-0} --rounds ${ROUNDS:-5}\`:"
+    echo "\`scripts/compare-peers.sh --game $shown_bin/zephyrion --cpu \${CPU:-0} --rounds ${ROUNDS:-7}\`:"
     echo "one Xvfb display; in each round every game is started twice (free to use every core,"
     echo "and pinned to one core) and timed to its first non-black frame, then played with"
     echo "xdotool for 20 s from its title (CPU, the peak of its resident memory and the shared"
