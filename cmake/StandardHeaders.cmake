@@ -4,14 +4,17 @@
 # sanitizers. scripts/lint.py checks each source without them, so that every source still
 # has to include what it uses. A source built with options of its own (another optimisation)
 # parses them itself: a precompiled header holds one set of options.
+# The web build precompiles the same list once for all its libraries.
+set(ZEPHYRION_STANDARD_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <functional> <iostream> <map>
+  <memory> <optional> <span> <stdexcept> <string> <string_view> <unordered_map> <vector>)
+
 function(zephyrion_precompile_standard_headers)
   if(EMSCRIPTEN)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    target_precompile_headers(${target} PRIVATE
-      <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <functional> <memory>
-      <optional> <span> <string> <unordered_map> <vector>)
+    target_precompile_headers(${target} PRIVATE ${ZEPHYRION_STANDARD_HEADERS})
     get_target_property(sources ${target} SOURCES)
     get_target_property(folder ${target} SOURCE_DIR)
     foreach(source IN LISTS sources)
