@@ -1,7 +1,7 @@
 # FreeType for the browser, from Debian's source package: the base, the TrueType driver,
 # the anti-aliasing rasterizer and the auto-hinter (the modules of ftmodule.h), as
 # FreeType's own notes on a build without its build system describe.
-set(freetype_dir ${ZEPHYRION_WEB_SOURCES}/freetype)
+set(freetype_dir ${ZEPHYRION_SOURCES}/freetype)
 
 set(freetype_sources
   base/ftsystem.c base/ftinit.c base/ftdebug.c base/ftbase.c base/ftbbox.c base/ftglyph.c

@@ -1,6 +1,6 @@
 # The libraries of the web build, compiled with emcc from Debian's source packages. The
-# sources are fetched once into the build tree (scripts/debian-source.sh) and stay out of
-# the repository; each library is built from an explicit list of its files, with only
+# sources are fetched once (scripts/debian-source.sh, into ZEPHYRION_SOURCES) and stay out
+# of the repository; each library is built from an explicit list of its files, with only
 # the parts the game uses.
 # Debian's emcc is a Python program for Debian's python3 (another python3 first on the
 # path, such as pyenv's shim, only slows every compile down), and runs node for its
@@ -9,12 +9,10 @@ set(emcc_environment "${CMAKE_COMMAND} -E env EMSDK_PYTHON=/usr/bin/python3")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "${emcc_environment}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${emcc_environment} NODE_PATH=/usr/share/nodejs")
 
-set(ZEPHYRION_WEB_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH
-    "Where the Debian source packages of the web build are unpacked")
 set(ZEPHYRION_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
 
 execute_process(
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_WEB_SOURCES}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_SOURCES}
           libsdl2 freetype mpg123 libstb zlib
   RESULT_VARIABLE fetched)
 if(NOT fetched EQUAL 0)

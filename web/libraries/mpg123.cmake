@@ -1,7 +1,7 @@
 # libmpg123 for the browser, from Debian's source package (mpg123): its portable decoder,
 # built from the file list that its own build uses for that decoder, with the
 # configuration of mpg123_config.h instead of a configure run.
-set(mpg123_dir ${ZEPHYRION_WEB_SOURCES}/mpg123)
+set(mpg123_dir ${ZEPHYRION_SOURCES}/mpg123)
 set(mpg123_generated ${CMAKE_BINARY_DIR}/mpg123)
 
 file(READ ${mpg123_dir}/configure.ac mpg123_configure)

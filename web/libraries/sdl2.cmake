@@ -2,7 +2,7 @@
 # (window and software renderer on the canvas, events, keyboard, mouse clicks, the Gamepad
 # API through the joystick, Web Audio, timers, RWops), single-threaded. The file list
 # replaces SDL's own configure run, which takes minutes under emcc.
-set(sdl2_dir ${ZEPHYRION_WEB_SOURCES}/libsdl2)
+set(sdl2_dir ${ZEPHYRION_SOURCES}/libsdl2)
 
 # SDL's public headers with our configuration, where the game and SDL2_ttf find them.
 file(GLOB sdl2_headers ${sdl2_dir}/include/*.h)
