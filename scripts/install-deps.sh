@@ -9,9 +9,11 @@ packages=(
   g++ make cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   # the programs' command lines
   libcli11-dev
-  # the game: SDL2 (window, input, audio device), libmpg123 (music), stb (PNG pictures),
-  # FreeType and fontconfig (text), Xlib (to hear that the X server has gone away)
-  libsdl2-dev libmpg123-dev libstb-dev libfreetype-dev libfontconfig-dev libx11-dev
+  # the game: SDL2 (window, input, audio device; built from Debian's source package, whose
+  # back-ends' headers libsdl2-dev brings, and unpacked by dpkg-source), libmpg123 (music),
+  # stb (PNG pictures), FreeType and fontconfig (text), Xlib (to hear that the X server has
+  # gone away)
+  libsdl2-dev dpkg-dev libmpg123-dev libstb-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-ipafont-gothic nlohmann-json3-dev
   # the asset files' checks (the PNG chunks' CRC)
   zlib1g-dev
@@ -25,9 +27,8 @@ packages=(
   openbox
   # the validators of the installed desktop entry and AppStream metadata
   appstream desktop-file-utils
-  # the web build (Emscripten, the font's subsetter, the unpacker of Debian's source
-  # packages) and its tests in the browser
-  emscripten binaryen fonttools dpkg-dev chromium nodejs
+  # the web build (Emscripten, the font's subsetter) and its tests in the browser
+  emscripten binaryen fonttools chromium nodejs
 )
 
 case "${1:-}" in
