@@ -28,13 +28,31 @@ if(ZEPHYRION_SYSTEM_SDL2)
   return()
 endif()
 
-set(SDL_SHARED OFF CACHE BOOL "" FORCE)
-set(SDL_STATIC ON CACHE BOOL "" FORCE)
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
-# The game draws through SDL's software framebuffer, which neither Wayland nor KMS/DRM
-# offers (it runs on XWayland): their drivers would only be built.
-set(SDL_WAYLAND OFF CACHE BOOL "" FORCE)
-set(SDL_KMSDRM OFF CACHE BOOL "" FORCE)
-# SYSTEM: the game's warnings are not turned on SDL's headers.
-add_subdirectory(${ZEPHYRION_SOURCES}/libsdl2 ${CMAKE_BINARY_DIR}/sdl2 EXCLUDE_FROM_ALL SYSTEM)
-add_library(PkgConfig::SDL2 ALIAS SDL2-static)
+# SDL configures itself (some 20 s of checks, one at a time) and builds while the game
+# compiles: the game compiles against the same version's headers from libsdl2-dev, and only
+# its programs' links wait for libSDL2.a. The game draws through SDL's software
+# framebuffer, which neither Wayland nor KMS/DRM offers (it runs on XWayland): their
+# drivers would only be built.
+include(ExternalProject)
+set(sdl2_library ${CMAKE_BINARY_DIR}/sdl2/libSDL2.a)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+ExternalProject_Add(sdl2_build
+  SOURCE_DIR ${ZEPHYRION_SOURCES}/libsdl2
+  BINARY_DIR ${CMAKE_BINARY_DIR}/sdl2
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
+             "-DCMAKE_C_FLAGS=${CMAKE_C_FLAGS}"
+             "-DCMAKE_C_FLAGS_${build_type}=${CMAKE_C_FLAGS_${build_type}}"
+             -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_CMAKE_DEBUG_POSTFIX=
+             -DSDL_WAYLAND=OFF -DSDL_KMSDRM=OFF
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${sdl2_library})
+pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
+find_package(Threads REQUIRED)
+add_library(zephyrion_sdl2_archive STATIC IMPORTED)
+set_target_properties(zephyrion_sdl2_archive PROPERTIES IMPORTED_LOCATION ${sdl2_library})
+add_library(zephyrion_sdl2 INTERFACE)
+target_include_directories(zephyrion_sdl2 SYSTEM INTERFACE ${SDL2_HEADERS_INCLUDE_DIRS})
+target_compile_options(zephyrion_sdl2 INTERFACE ${SDL2_HEADERS_CFLAGS_OTHER})
+target_link_libraries(zephyrion_sdl2 INTERFACE zephyrion_sdl2_archive Threads::Threads m
+                      ${CMAKE_DL_LIBS})
+add_library(PkgConfig::SDL2 ALIAS zephyrion_sdl2)
