@@ -107,7 +107,10 @@ bool InputScript(std::span<const uint8_t> bytes) {
           "every command line gives one entry");
   for (const auto& hold : script.holds) {
     Require(ValidRange(hold.ticks), "held ticks lie from 1 to 10^9, first to last");
-    Require(script.HeldAt(hold.ticks.last).Bits() & hold.states.Bits(),
+    // A step may pass the range's end: the last tick held is the last one on the step.
+    const TickRange& ticks = hold.ticks;
+    const int64_t lastHeld = ticks.first + (ticks.last - ticks.first) / ticks.step * ticks.step;
+    Require(script.HeldAt(lastHeld).Bits() & hold.states.Bits(),
             "the states of a hold are held on its last tick");
   }
   for (const auto& joy : script.joys) {
