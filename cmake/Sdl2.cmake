@@ -9,16 +9,28 @@
 # fewer still.
 #
 # -DZEPHYRION_SYSTEM_SDL2=ON links the system's libSDL2 instead (as a distribution's
-# package would); so does a configure that cannot fetch the source (offline, say).
+# package would); so does a configure that cannot fetch the source (offline, say) or that
+# finds another version there than libsdl2-dev's.
 option(ZEPHYRION_SYSTEM_SDL2 "Link the system's SDL2 instead of one built from Debian's source"
        OFF)
 
+# The game compiles against libsdl2-dev's headers, which must be those of the source's
+# version.
+pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
 if(NOT ZEPHYRION_SYSTEM_SDL2)
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_SOURCES} libsdl2
                   RESULT_VARIABLE fetched)
-  if(NOT fetched EQUAL 0)
-    message(WARNING "cannot fetch Debian's SDL2 source: linking the system's SDL2, "
-                    "which maps all its back-ends at every start")
+  set(source_version "")
+  if(fetched EQUAL 0)
+    file(STRINGS ${ZEPHYRION_SOURCES}/libsdl2/include/SDL_version.h version_lines
+         REGEX "^#define SDL_(MAJOR_VERSION|MINOR_VERSION|PATCHLEVEL) ")
+    string(REGEX REPLACE "[^;]* ([0-9]+)" "\\1" source_version "${version_lines}")
+    string(REPLACE ";" "." source_version "${source_version}")
+  endif()
+  if(NOT source_version STREQUAL SDL2_HEADERS_VERSION)
+    message(WARNING "cannot build Debian's SDL2 ${SDL2_HEADERS_VERSION} from its source "
+                    "(fetched: '${source_version}'): linking the system's SDL2, which maps all "
+                    "its back-ends at every start")
     set(ZEPHYRION_SYSTEM_SDL2 ON)
   endif()
 endif()
@@ -46,7 +58,6 @@ ExternalProject_Add(sdl2_build
              -DSDL_WAYLAND=OFF -DSDL_KMSDRM=OFF
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${sdl2_library})
-pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
 find_package(Threads REQUIRED)
 add_library(zephyrion_sdl2_archive STATIC IMPORTED)
 set_target_properties(zephyrion_sdl2_archive PROPERTIES IMPORTED_LOCATION ${sdl2_library})
