@@ -67,6 +67,10 @@ int Run(const CommandLine& line) {
       replay ? replay->seed : line.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   // Without a home folder nothing is kept between runs.
   std::optional<XdgStorage> xdg = XdgStorage::FromEnvironment();
+  if (!xdg && !line.noSave) {
+    std::cerr << "zephyrion: no home folder is known (HOME is unset, or the XDG folders are "
+                 "relative): the high score and the settings are not kept\n";
+  }
   NoStorage nowhere;
   Storage& storage = xdg ? static_cast<Storage&>(*xdg) : nowhere;
   // The command line wins over the settings.

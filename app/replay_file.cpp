@@ -76,6 +76,7 @@ ReplayEvent ReadRecord(Reader& in) {
       break;
     case ReplayEvent::Kind::HighScore:
       e.highScore = static_cast<int32_t>(in.Number<uint32_t>("a high score record"));
+      if (e.highScore < 0) in.Fail("a high score record holds a negative score");
       break;
     default:
       in.Fail("an unknown record");

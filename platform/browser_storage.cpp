@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace zephyrion {
 namespace {
@@ -54,7 +55,15 @@ std::string Taken(char* text) {
 
 std::optional<std::string> BrowserStorage::Read(StoredItem item) {
   const std::string answer = Taken(ReadLocalItem(Key(item).c_str()));
-  if (answer.starts_with('+')) return answer.substr(1);
+  if (answer.starts_with('+')) {
+    const uint64_t size = answer.size() - 1;
+    if (size > MaxStoredBytes(item)) {
+      throw std::runtime_error(Describe(item) + " holds " + std::to_string(size) +
+                               " bytes, more than the " + std::to_string(MaxStoredBytes(item)) +
+                               " it may have");
+    }
+    return answer.substr(1);
+  }
   if (answer == "-") return std::nullopt;
   throw std::runtime_error("the browser's storage cannot be read: " + answer.substr(1));
 }

@@ -115,7 +115,8 @@ std::optional<FontChoice> CachedFontChoice(std::string_view text) {
 
 std::optional<FontChoice> ReadFontCache(const std::filesystem::path& file) {
   try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(file, Links::kFollow, kMaxCacheBytes);
+    // The cache is the game's own: a link in its place is no answer of ours.
+    const std::vector<uint8_t> bytes = ReadFileBytes(file, Links::kRefuse, kMaxCacheBytes);
     return CachedFontChoice(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const std::exception&) {
@@ -134,7 +135,9 @@ void WriteFontCache(const std::filesystem::path& file, const FontChoice& choice,
         std::filesystem::create_directories(file.parent_path(), error)) {
       std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, error);
     }
-    WriteFileBytes(file, std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+    // A link in the cache's place is replaced, never written through.
+    WriteFileBytes(file, std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()),
+                   Links::kRefuse);
   } catch (const std::exception&) {
     // The next start asks fontconfig again.
   }

@@ -30,9 +30,10 @@ std::optional<std::string> DescribeFontChoice(const FontChoice& choice,
 // its paths, and every path and variable is as it was when the text was written.
 std::optional<FontChoice> CachedFontChoice(std::string_view text);
 
-// The kept answer in a file: read (at most 64 KiB from a regular file; anything wrong with it
-// reads as nothing) and written (the folder created when missing; a failure only costs the
-// next start its speed, so nothing is said).
+// The kept answer in a file: read (at most 64 KiB from a regular file, never through a
+// symbolic link; anything wrong with it reads as nothing) and written (the folder created
+// when missing, a link in the file's place replaced by the file itself; a failure only costs
+// the next start its speed, so nothing is said).
 std::optional<FontChoice> ReadFontCache(const std::filesystem::path& file);
 void WriteFontCache(const std::filesystem::path& file, const FontChoice& choice,
                     const std::vector<std::string>& paths);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 #include <iostream>
 
 #include "platform/mp3_decoder.hpp"
@@ -28,6 +32,25 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
+// ALSA prints every step of a failed open on stderr ("ALSA lib confmisc.c:855:(parse_card)
+// cannot find card '0'", eight lines and more) before SDL hands the reason back, which the
+// game says in one line. SDL loads the library when it tries ALSA; loaded here first, the
+// same library takes a handler that says nothing. It stays loaded for the process.
+#ifndef __EMSCRIPTEN__
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void QuietAlsa() {
+#ifndef __EMSCRIPTEN__
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&SayNothing);
+#endif
+}
+
 }  // namespace
 
 class SdlAudio::Track : public MusicStream {
@@ -53,6 +76,7 @@ SdlAudio::SdlAudio() = default;
 void SdlAudio::Open() {
   if (opened_) return;
   opened_ = true;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "zephyrion: no sound (" << SDL_GetError() << ")\n";
     mixer_.reset();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/formats/utf8_text.hpp"
 #include "platform/key_bindings.hpp"
 
 namespace zephyrion {
@@ -51,7 +52,8 @@ void SdlDevices::StartControllers() {
   if (mappings_ && !mappings_->empty()) {
     SDL_RWops* source = SDL_RWFromConstMem(mappings_->data(), static_cast<int>(mappings_->size()));
     if (SDL_GameControllerAddMappingsFromRW(source, 1) < 0) {
-      std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << SDL_GetError() << ")\n";
+      std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << Printable(SDL_GetError())
+                << ")\n";
     }
   }
   mappings_.reset();

@@ -2,16 +2,21 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/formats/utf8_text.hpp"
 #include "platform/key_bindings.hpp"
 #include "platform/storage.hpp"
 
 namespace zephyrion {
 namespace {
+
+// A file of many bad lines is said in a few of them and a count of the rest.
+constexpr size_t kProblemsSaid = 5;
 
 struct Action {
   const char* key;
@@ -60,30 +65,35 @@ std::optional<int> ParseWhole(std::string_view text, int low, int high) {
 
 // One key = value line applied to the settings; the problem with it, or empty.
 std::string Apply(std::string_view key, std::string_view value, Settings& settings) {
-  if (key == "scale") {
+  if (Is(key, "scale")) {
     settings.scale = ParseScale(value);
     return settings.scale ? "" : "scale takes a whole number from 1 to 16, or auto";
   }
-  if (key == "fullscreen" || key == "mute" || key == "shake") {
-    const auto flag = ParseFlag(value);
-    if (!flag) return std::string(key) + " takes true or false";
-    (key == "mute" ? settings.mute : key == "shake" ? settings.shake : settings.fullScreen) = *flag;
+  for (auto [name, flag] :
+       {std::pair{"fullscreen", &settings.fullScreen}, std::pair{"mute", &settings.mute},
+        std::pair{"shake", &settings.shake}}) {
+    if (!Is(key, name)) continue;
+    const auto on = ParseFlag(value);
+    if (!on) return std::string(name) + " takes true or false";
+    *flag = *on;
     return "";
   }
-  if (key == "look") {
+  if (Is(key, "look")) {
     const auto look = ParseLook(value);
     if (!look) return "look takes classic or enhanced";
     settings.look = *look;
     return "";
   }
-  if (key == "music_volume" || key == "effects_volume") {
-    const auto volume = ParseWhole(value, 0, 100);
-    if (!volume) return std::string(key) + " takes a whole number from 0 to 100";
-    (key == "music_volume" ? settings.musicVolume : settings.effectsVolume) = *volume;
+  for (auto [name, volume] : {std::pair{"music_volume", &settings.musicVolume},
+                              std::pair{"effects_volume", &settings.effectsVolume}}) {
+    if (!Is(key, name)) continue;
+    const auto level = ParseWhole(value, 0, 100);
+    if (!level) return std::string(name) + " takes a whole number from 0 to 100";
+    *volume = *level;
     return "";
   }
   for (const Action& action : kActions) {
-    if (key != action.key) continue;
+    if (!Is(key, action.key)) continue;
     std::vector<ExtraKey> keys;
     while (!value.empty()) {
       const auto comma = value.find(',');
@@ -91,7 +101,8 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
       value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
       const KeyChoice choice = ChooseExtraKey(name, action.state);
       if (!choice.key) return choice.problem;
-      keys.push_back({*choice.key, action.state});
+      const ExtraKey extra{*choice.key, action.state};
+      if (std::find(keys.begin(), keys.end(), extra) == keys.end()) keys.push_back(extra);
     }
     // A later line for the same action replaces an earlier one.
     std::erase_if(settings.extraKeys, [&](const ExtraKey& e) { return e.state == action.state; });
@@ -110,12 +121,14 @@ std::optional<Look> ParseLook(std::string_view text) {
 }
 
 std::optional<int> ParseScale(std::string_view text) {
-  if (text == "auto") return 0;
+  if (Is(text, "auto")) return 0;
   return ParseWhole(text, 1, 16);
 }
 
 ParsedSettings ParseSettings(std::string_view text) {
   ParsedSettings parsed;
+  // An editor may begin the file with UTF-8's byte order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int number = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -125,7 +138,8 @@ ParsedSettings ParseSettings(std::string_view text) {
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     const auto equals = line.find('=');
     std::string problem =
-        equals == std::string_view::npos
+        line.find('\0') != std::string_view::npos ? "the line holds a NUL byte"
+        : equals == std::string_view::npos
             ? "not a key = value line"
             : Apply(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), parsed.settings);
     if (!problem.empty()) {
@@ -140,13 +154,19 @@ Settings LoadSettings(Storage& storage) {
     const std::optional<std::string> text = storage.Read(StoredItem::Settings);
     if (!text) return {};
     ParsedSettings parsed = ParseSettings(*text);
-    for (const std::string& problem : parsed.problems) {
-      std::cerr << "zephyrion: " << storage.Describe(StoredItem::Settings) << ", " << problem
+    const std::string file = Printable(storage.Describe(StoredItem::Settings));
+    const size_t said = std::min(parsed.problems.size(), kProblemsSaid);
+    for (size_t i = 0; i < said; ++i) {
+      std::cerr << "zephyrion: " << file << ", " << Printable(parsed.problems[i])
                 << " (left out)\n";
+    }
+    if (parsed.problems.size() > said) {
+      std::cerr << "zephyrion: " << file << ", and " << parsed.problems.size() - said
+                << " more lines left out\n";
     }
     return parsed.settings;
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion: the settings are not read (" << e.what() << ")\n";
+    std::cerr << "zephyrion: the settings are not read (" << Printable(e.what()) << ")\n";
     return {};
   }
 }
@@ -155,7 +175,7 @@ std::optional<std::string> LoadControllerMappings(Storage& storage) {
   try {
     return storage.Read(StoredItem::ControllerMappings);
   } catch (const std::exception& e) {
-    std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << e.what() << ")\n";
+    std::cerr << "zephyrion: gamecontrollerdb.txt is not used (" << Printable(e.what()) << ")\n";
     return std::nullopt;
   }
 }

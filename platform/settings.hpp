@@ -1,7 +1,8 @@
 // The player's settings, settings.ini: one `key = value` a line; blank lines and lines
-// starting with # or ; are skipped. A line with an unknown key or a bad value is
-// reported and left out; the rest is used. The keys (packaging/settings.ini shows them
-// all):
+// starting with # or ; are skipped, and so is a byte order mark; keys and words are read
+// without regard to case. A line with an unknown key, a bad value or a NUL byte is
+// reported and left out (a few of them, then a count of the rest); the rest is used. The
+// keys (packaging/settings.ini shows them all):
 //   scale = 1..16 | auto       the window's enlargement
 //   fullscreen = true | false  start in full screen
 //   music_volume = 0..100, effects_volume = 0..100, mute = true | false

@@ -21,7 +21,27 @@ std::optional<std::filesystem::path> BaseDir(const char* variable, const char* h
   return std::nullopt;
 }
 
+class ScoresLock : public StorageLock {
+ public:
+  explicit ScoresLock(const std::filesystem::path& path) : lock_(path) {}
+
+ private:
+  FileLock lock_;
+};
+
 }  // namespace
+
+uint64_t MaxStoredBytes(StoredItem item) {
+  switch (item) {
+    case StoredItem::HighScore:
+      return 4 * 1024;
+    case StoredItem::Settings:
+      return 64 * 1024;
+    case StoredItem::ControllerMappings:
+      return 2 * 1024 * 1024;
+  }
+  return 0;
+}
 
 XdgStorage::XdgStorage(std::filesystem::path dataDir, std::filesystem::path configDir)
     : dataDir_(std::move(dataDir)), configDir_(std::move(configDir)) {}
@@ -59,24 +79,38 @@ std::optional<std::string> XdgStorage::Read(StoredItem item) {
   const std::filesystem::path path = PathOf(item);
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
-  const std::vector<uint8_t> bytes = ReadFileBytes(path);
+  const std::vector<uint8_t> bytes = ReadFileBytes(path, Links::kFollow, MaxStoredBytes(item));
   return std::string(bytes.begin(), bytes.end());
+}
+
+void XdgStorage::MakeFolderOf(const std::filesystem::path& path) const {
+  std::error_code error;
+  if (std::filesystem::is_directory(path.parent_path(), error)) return;
+  // The XDG base directory rules ask for 0700 on a folder the program creates.
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) {
+    throw std::runtime_error("cannot create " + path.parent_path().string() + ": " +
+                             error.message());
+  }
+  std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, error);
 }
 
 void XdgStorage::Write(StoredItem item, std::string_view contents) {
   const std::filesystem::path path = PathOf(item);
-  std::error_code error;
-  // The XDG base directory rules ask for 0700 on a folder the program creates.
-  if (!std::filesystem::is_directory(path.parent_path(), error)) {
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-      throw std::runtime_error("cannot create " + path.parent_path().string() + ": " +
-                               error.message());
-    }
-    std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, error);
-  }
+  MakeFolderOf(path);
   WriteFileBytes(path,
                  std::span(reinterpret_cast<const uint8_t*>(contents.data()), contents.size()));
+}
+
+bool XdgStorage::IsLink(StoredItem item) const {
+  std::error_code error;
+  return std::filesystem::is_symlink(PathOf(item), error);
+}
+
+std::unique_ptr<StorageLock> XdgStorage::LockScores() {
+  const std::filesystem::path path = dataDir_ / "scores.lock";
+  MakeFolderOf(path);
+  return std::make_unique<ScoresLock>(path);
 }
 
 }  // namespace zephyrion

@@ -3,7 +3,9 @@
 // run with --no-save, the simulator and the tests keep nothing at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,17 +18,34 @@ enum class StoredItem {
   ControllerMappings,  // written by the player: SDL's gamecontrollerdb.txt
 };
 
+// The most an item may hold. Each holds a little (SDL's own controller list is about half a
+// megabyte); a far larger one is no file of ours, and is refused whole rather than read.
+uint64_t MaxStoredBytes(StoredItem item);
+
+// Held while a copy of the game reads, compares and replaces the scores, so that two games
+// ending at once keep the better score.
+class StorageLock {
+ public:
+  virtual ~StorageLock() = default;
+};
+
 class Storage {
  public:
   virtual ~Storage() = default;
   // The item's contents; nothing when it does not exist. Throws std::runtime_error when
-  // it exists but cannot be read.
+  // it exists but cannot be read, or holds more than MaxStoredBytes.
   virtual std::optional<std::string> Read(StoredItem item) = 0;
   // Replaces the item as a whole, so that a crash leaves the old contents or the new,
   // never a mix. Throws std::runtime_error when it cannot be written.
   virtual void Write(StoredItem item, std::string_view contents) = 0;
-  // Where the item is kept, for messages.
+  // Where the item is kept, for messages (as it stands: print it escaped).
   virtual std::string Describe(StoredItem item) const = 0;
+  // Whether the item is a symbolic link to a file elsewhere: the player's own arrangement,
+  // which the game writes through only where the file is plainly the item.
+  virtual bool IsLink(StoredItem) const { return false; }
+  // Keeps every other copy of the game away from the scores until the lock is dropped;
+  // nothing where no other copy can come between a read and a write.
+  virtual std::unique_ptr<StorageLock> LockScores() { return nullptr; }
 };
 
 // Files in $XDG_DATA_HOME/zephyrion (the high score) and $XDG_CONFIG_HOME/zephyrion (what
@@ -41,8 +60,13 @@ class XdgStorage : public Storage {
   std::optional<std::string> Read(StoredItem item) override;
   void Write(StoredItem item, std::string_view contents) override;
   std::string Describe(StoredItem item) const override;
+  bool IsLink(StoredItem item) const override;
+  // A lock on a file beside the scores (flock): it ends with the process, however that ends.
+  std::unique_ptr<StorageLock> LockScores() override;
 
  private:
+  // Creates the item's folder when it is missing.
+  void MakeFolderOf(const std::filesystem::path& path) const;
   std::filesystem::path PathOf(StoredItem item) const;
 
   std::filesystem::path dataDir_;

@@ -28,15 +28,17 @@ class StoredHighScore {
 
   // The stored score; 0 when there is none that can be used.
   int32_t Read();
-  // Stores the score when it beats the stored one (read again first: another copy of
-  // the game may have stored a better one since).
+  // Stores the score when it beats the stored one, read again under the scores' lock first:
+  // another copy of the game may have stored a better one since, or be storing one now.
   void Offer(int32_t score);
 
  private:
-  std::optional<int32_t> ReadQuietly(bool report);
+  std::optional<std::string> ReadText(bool report);
+  static void Say(const std::string& text);
 
   Storage* storage_;
   bool writeFailed_ = false;  // said once; later failures are not repeated
+  bool refused_ = false;      // the file is the player's: it is never written
 };
 
 }  // namespace zephyrion

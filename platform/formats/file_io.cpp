@@ -1,14 +1,17 @@
 #include "platform/formats/file_io.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace zephyrion {
 namespace {
@@ -80,12 +83,17 @@ int WriteAll(int fd, std::span<const uint8_t> bytes) {
   return 0;
 }
 
-// The file a write goes to: the path itself, or the regular file a symbolic link names.
-// Refuses anything that exists and is not a regular file, and a link to nothing.
-std::filesystem::path WriteTarget(const std::filesystem::path& path) {
+// The file a write goes to: the path itself, or the regular file a symbolic link names
+// (unless links are refused: then the link itself is replaced). Refuses anything that
+// exists and is not a regular file, a file its owner may not write, and a link to nothing.
+std::filesystem::path WriteTarget(const std::filesystem::path& path, Links links) {
   struct stat info {};
+  if (links == Links::kRefuse && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    return path;
+  }
   if (::stat(path.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) Fail("write", path, NotRegular(info.st_mode));
+    if ((info.st_mode & S_IWUSR) == 0) Fail("write", path, "it is read-only");
     std::error_code error;
     const std::filesystem::path real = std::filesystem::canonical(path, error);
     if (error) Fail("write", path, error.message());
@@ -187,14 +195,17 @@ std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t o
   return bytes;
 }
 
-void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  const std::filesystem::path target = WriteTarget(path);
+void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                    Links links) {
+  const std::filesystem::path target = WriteTarget(path, links);
   std::filesystem::path temporary;
   Descriptor file(CreateBeside(target, temporary));
   if (file.Get() < 0) FailErrno("write", path, errno);
-  // A replaced file keeps its permissions.
+  // A replaced file keeps its permissions (a replaced link does not pass on its target's).
   struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(file.Get(), old.st_mode & 07777);
+  if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(file.Get(), old.st_mode & 07777);
+  }
   // On the disk before the rename: a crash leaves the old file or the new, never a mix.
   int error = WriteAll(file.Get(), bytes);
   if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
@@ -207,7 +218,7 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> 
 }
 
 OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {
-  WriteTarget(path_);
+  WriteTarget(path_, Links::kFollow);
   // Emptied only once it is known to be a regular file (it may have been swapped since).
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) FailErrno("write", path_, errno);
@@ -262,6 +273,26 @@ void OutputFile::Close() {
   fd_ = -1;
   if (error == 0) error = closeError;
   if (error) FailErrno("write", path_, error);
+}
+
+FileLock::FileLock(const std::filesystem::path& path)
+    : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)) {
+  if (fd_ < 0) FailErrno("lock", path, errno);
+  // Holders keep it for a read and a write; one that keeps it longer has hung.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() > deadline) {
+      ::close(fd_);
+      if (error == EWOULDBLOCK) Fail("lock", path, "another program has held it for seconds");
+      FailErrno("lock", path, error);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+FileLock::~FileLock() {
+  ::close(fd_);  // drops the lock
 }
 
 void FinishStandardOutput() {

@@ -21,7 +21,8 @@ class FileError : public std::runtime_error {
 // The largest file read whole. The biggest Data file is a few MB.
 inline constexpr uint64_t kMaxReadBytes = uint64_t{256} << 20;
 
-// Whether the last part of a path may be a symbolic link.
+// What a symbolic link as the last part of a path means: followed, or (reading) refused and
+// (writing) replaced by the new file itself, for the program's own files.
 enum class Links { kFollow, kRefuse };
 
 // Reads a regular file whole. A FIFO, a device, a folder or a socket is refused before
@@ -36,10 +37,11 @@ std::vector<uint8_t> ReadFileRange(const std::filesystem::path& path, uint64_t o
 
 // Writes a whole file: into a new file beside it that is flushed to the disk and renamed
 // over it once every byte is written, so that a failed write or a crash never leaves a cut
-// file under the real name. Creates
-// a new file or replaces a regular one (through a symbolic link, the file it names);
-// anything else is refused.
-void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// file under the real name. Creates a new file or replaces a regular one that its owner
+// may write (through a symbolic link, the file it names, unless links are refused: then
+// the link itself is replaced); anything else, a read-only file included, is refused.
+void WriteFileBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                    Links links = Links::kFollow);
 
 // A file written as a run goes on (a replay, a trace): opened, or emptied when it is a
 // regular file already, on construction; the same targets as WriteFileBytes are refused.
@@ -63,6 +65,20 @@ class OutputFile {
   std::filesystem::path path_;
   int fd_ = -1;
   std::vector<uint8_t> buffer_;
+};
+
+// An exclusive lock (flock) on a file of its own, created when missing, held until the
+// object goes; the system drops it when the process ends, however it ends. Waits a few
+// seconds at most for another holder, then fails.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_;
 };
 
 // Reports a failed write of standard output (a full disk behind a redirection): flushes it

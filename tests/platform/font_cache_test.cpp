@@ -124,5 +124,18 @@ TEST_F(FontCacheTest, TheWindowOpensTheKeptFontAndGoesBackToFontconfigWhenItIsNo
   EXPECT_TRUE(fs::is_fifo(cache));
 }
 
+TEST_F(FontCacheTest, ALinkInTheCachesPlaceIsReplacedNeverWrittenThrough) {
+  const fs::path cache = dir_ / "cache" / "font";
+  fs::create_directories(cache.parent_path());
+  std::ofstream(dir_ / "notes") << "my notes\n";
+  fs::create_symlink(dir_ / "notes", cache);
+  EXPECT_FALSE(ReadFontCache(cache)) << "a link is no answer of ours";
+  WriteFontCache(cache, fixed_, {});
+  EXPECT_FALSE(fs::is_symlink(cache));
+  EXPECT_EQ(ReadFontCache(cache)->family, "IPAGothic");
+  std::ifstream notes(dir_ / "notes");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes\n");
+}
+
 }  // namespace
 }  // namespace zephyrion

@@ -2,7 +2,10 @@
 #include "platform/settings.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -96,6 +99,60 @@ TEST(Settings, ProblemsGoToStderrNamingTheFile) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "zephyrion: memory, line 2: unknown key 'volume' (left out)\n");
   EXPECT_TRUE(settings.mute);
+}
+
+TEST(Settings, OneRuleForCaseNoByteOrderMarkNoNulAndEachKeyOnce) {
+  using std::string_literals::operator""s;
+  const ParsedSettings parsed = ParseSettings(
+      "\xEF\xBB\xBFscale = AUTO\n"
+      "Look = CLASSIC\n"
+      "MUTE = Yes\n"
+      "up = w, W,w\n"
+      "fire = a\0b\n"s);
+  EXPECT_EQ(parsed.problems, std::vector<std::string>{"line 5: the line holds a NUL byte"});
+  EXPECT_EQ(parsed.settings.scale, 0);
+  EXPECT_EQ(parsed.settings.look, Look::Classic);
+  EXPECT_TRUE(parsed.settings.mute);
+  EXPECT_EQ(parsed.settings.extraKeys, (std::vector<ExtraKey>{{SDLK_w, InputState::Up}}));
+}
+
+TEST(Settings, AFileOfManyBadLinesIsSaidInAFewEscaped) {
+  testing::MemoryStorage storage;
+  std::string text = "\x1b[31mRED\x1b]0;pwned\a = 1\n";
+  for (int i = 0; i < 40; ++i)
+    text += "no equals sign\n";
+  storage.items[StoredItem::Settings] = text;
+  ::testing::internal::CaptureStderr();
+  LoadSettings(storage);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.substr(0, said.find('\n') + 1),
+            "zephyrion: memory, line 1: unknown key '\\x1b[31mRED\\x1b]0;pwned\\x07' (left out)\n");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+  EXPECT_NE(said.find("zephyrion: memory, and 36 more lines left out\n"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos);
+}
+
+TEST(Settings, FilesTooLargeForWhatTheyHoldAreSaidInOneLineAndSkipped) {
+  const auto home =
+      std::filesystem::temp_directory_path() / ("settings-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home);
+  XdgStorage storage(home, home);
+  const std::string bad(70'000, '\n');
+  std::ofstream(storage.Describe(StoredItem::Settings)) << "mute = true" << bad;
+  std::ofstream(storage.Describe(StoredItem::ControllerMappings)) << std::string(3'000'000, 'x');
+  ::testing::internal::CaptureStderr();
+  const Settings settings = LoadSettings(storage);
+  const std::optional<std::string> mappings = LoadControllerMappings(storage);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::filesystem::remove_all(home);
+  EXPECT_FALSE(settings.mute) << "not read at all";
+  EXPECT_FALSE(mappings);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("zephyrion: the settings are not read (cannot read '"), std::string::npos);
+  EXPECT_NE(said.find("': it is 70011 bytes long, more than the 65536 bytes"), std::string::npos);
+  EXPECT_NE(said.find("zephyrion: gamecontrollerdb.txt is not used (cannot read '"),
+            std::string::npos);
 }
 
 TEST(Settings, ExtraKeysAddToTheGameOwnKeys) {

@@ -255,6 +255,22 @@ TEST(ReplayFile, MalformedFilesAreRejectedWithTheirOffset) {
   std::vector<uint8_t> highScore = good;
   highScore.insert(highScore.begin() + 21, {'S', 0x39, 0x30, 0, 0});
   EXPECT_EQ(Records(ParseReplay(highScore)).front().highScore, 12345);
+  // No run begins with a negative best score: played back, it would raise a HIGHSCORE! box
+  // that the recording never had.
+  std::vector<uint8_t> negative = good;
+  negative.insert(negative.begin() + 21, {'S', 0xff, 0xff, 0xff, 0xff});
+  EXPECT_THROW(
+      {
+        try {
+          ParseReplay(negative);
+        } catch (const ReplayError& e) {
+          EXPECT_NE(std::string(e.what()).find("offset 26: a high score record holds a negative"),
+                    std::string::npos)
+              << e.what();
+          throw;
+        }
+      },
+      ReplayError);
 }
 
 }  // namespace
