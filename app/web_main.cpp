@@ -51,6 +51,9 @@ struct Game {
 std::unique_ptr<Game> game;
 
 EM_JS(void, TellPageTheGameEnded, (), { Module.zephyrion.gameEnded(); });
+// Why the game could not start; empty when the game has said it on stderr.
+EM_JS(void, TellPageTheGameFailed, (const char* why),
+      { Module.zephyrion.gameFailed(UTF8ToString(why)); });
 
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
@@ -142,13 +145,14 @@ int main() {
     game = std::make_unique<Game>(static_cast<uint32_t>(std::time(nullptr)));
   } catch (const std::exception& e) {
     std::cerr << "zephyrion: " << e.what() << '\n';
-    TellPageTheGameEnded();
+    TellPageTheGameFailed(e.what());
     return 1;
   }
-  // After a failed load the message has been shown; the form closes at once.
+  // After a failed load the message has been shown, and what failed said on stderr; the
+  // form closes at once.
   if (game->form.LoadFailed) {
     game.reset();
-    TellPageTheGameEnded();
+    TellPageTheGameFailed("");
     return 1;
   }
   game->host.OnClosed = [] {

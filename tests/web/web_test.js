@@ -3,6 +3,12 @@
 // enlargement, keys start a game, move the ship and fire, Tab pauses and a click resumes,
 // the game ticks 60 times a second whatever the browser's frame rate, a new high score
 // outlasts the visit, and the golden replays play back with their recordings' checksums.
+// A damaged Data package or font, or WebAssembly that will not start, leaves the page
+// saying what failed with a way to reload; oversized settings or controller mappings in
+// the browser's storage neither hold the game up nor flood the console.
+//
+// Nothing here takes the browser's answer for granted: each step waits, with a deadline,
+// for what it can see (the game's ticks and frames, the page's layout, its message).
 //
 //   node --test tests/web/web_test.js
 //
@@ -31,8 +37,11 @@ const GOLDEN = process.env.ZEPHYRION_GOLDEN || "tests/golden";
 const VIEWPORT = { viewport: { width: 900, height: 1100 } };
 const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"];
 
-// The page in a context of its own (a browser's or the one given).
-async function openGame(browser, context) {
+// The page in a context of its own (a browser's or the one given), once the title ticks
+// under the start cover. Its problems are the page's errors, the console's errors and the
+// warnings that the page's scripts wrote there (the game's stderr goes there as warnings);
+// the browser's own notices, such as a deprecation, come with no arguments.
+async function openGame(browser, context, timeoutMs = 30000) {
   context ??= await browser.newContext(VIEWPORT);
   const page = await context.newPage();
   const problems = [];
@@ -40,11 +49,15 @@ async function openGame(browser, context) {
   page.on("request", (request) => fetched.add(new URL(request.url()).pathname));
   page.on("pageerror", (error) => problems.push(error.message));
   page.on("console", (message) => {
-    if (message.type() === "error") problems.push(message.text());
+    const type = message.type();
+    if (type === "error" || (type === "warning" && message.args().length > 0)) {
+      problems.push(message.text());
+    }
   });
   await page.goto(server.url);
-  await page.waitForFunction(() => window.Module?.calledRun && !document.getElementById("start").hidden);
-  await waitFor(page, (s) => s.ticks > 0);
+  await page.waitForFunction(() => window.Module?.calledRun && !document.getElementById("start").hidden,
+                             null, { timeout: timeoutMs });
+  await waitFor(page, (s) => s.ticks > 0, timeoutMs);
   return { page, problems, fetched };
 }
 
@@ -52,21 +65,73 @@ function state(page) {
   return page.evaluate(() => JSON.parse(Module.ccall("zephyrion_state", "string", [], [])));
 }
 
-// Polls the game's state until the condition holds; fails after timeoutMs.
-async function waitFor(page, condition, timeoutMs = 5000) {
+// Asks `probe` until `done` holds of its answer, which it returns; fails after timeoutMs
+// with the last answer.
+async function until(probe, done, what, timeoutMs = 5000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const s = await state(page);
-    if (condition(s)) return s;
-    if (Date.now() > deadline) assert.fail(`the game never reached that state: ${JSON.stringify(s)}`);
-    await page.waitForTimeout(20);
+    const answer = await probe();
+    if (done(answer)) return answer;
+    if (Date.now() > deadline) assert.fail(`${what}: ${JSON.stringify(answer)}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
 
-async function hold(page, key, ms) {
+// Polls the game's state until the condition holds.
+function waitFor(page, condition, timeoutMs = 5000) {
+  return until(() => state(page), condition, "the game never reached that state", timeoutMs);
+}
+
+// Waits until the game has ticked `count` more times (or the page drawn `count` more frames).
+async function ticksPass(page, count, counter = "ticks") {
+  const from = (await state(page))[counter];
+  return waitFor(page, (s) => s[counter] >= from + count);
+}
+
+// Holds a key for `ticks` of the game's ticks, however long the browser takes to run them.
+async function hold(page, key, ticks = 2) {
   await page.keyboard.down(key);
-  await page.waitForTimeout(ms);
+  await ticksPass(page, ticks);
   await page.keyboard.up(key);
+}
+
+// The game, which has been told something that stops it, ticks no more over 20 frames of
+// the page (once two frames have passed, the first of which hears of it).
+async function assertNoTicks(page, what) {
+  const stopped = await ticksPass(page, 2, "frames");
+  const later = await ticksPass(page, 20, "frames");
+  assert.equal(later.ticks, stopped.ticks, `no tick ${what}`);
+}
+
+function canvasSize(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("canvas").getBoundingClientRect();
+    return [box.width, box.height];
+  });
+}
+
+// The canvas once the page has laid itself out at that size.
+function canvasLaidOut(page, size) {
+  return until(() => canvasSize(page), (got) => got.join() === size.join(), "the canvas's size");
+}
+
+// The page's message as a player sees it, and the label of its button.
+function message(page) {
+  return page.evaluate(() => {
+    const cover = document.getElementById("message");
+    const button = cover.querySelector("button");
+    return {
+      shown: cover.checkVisibility(),
+      text: document.getElementById("message-text").textContent,
+      button: button?.checkVisibility() ? button.textContent : null,
+    };
+  });
+}
+
+// The message once it is shown and reads as `pattern`.
+function pageSays(page, pattern, timeoutMs = 10000) {
+  return until(() => message(page), (m) => m.shown && pattern.test(m.text), "the page's message",
+               timeoutMs);
 }
 
 // Ticks per second over `seconds`, and the browser's frames per second.
@@ -116,7 +181,7 @@ describe("the page in a browser at its own frame rate", () => {
     fs.rmSync(unpacked, { recursive: true });
     // Below the top line, where the title screen writes the frame rate and the high score,
     // the canvas is the title picture as the browser's own decoder reads it.
-    const differing = await page.evaluate(async (png) => {
+    const differing = () => page.evaluate(async (png) => {
       const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: "none" });
       const reference = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
@@ -131,40 +196,33 @@ describe("the page in a browser at its own frame rate", () => {
       }
       return count;
     }, picture);
-    assert.equal(differing, 0, "pixels that differ from the title picture");
+    await until(differing, (count) => count === 0, "pixels that differ from the title picture");
   });
 
   it("shows the playfield at the largest whole enlargement that fits", async () => {
     // 900 x 1100, less the keys under the playfield: twice 392 x 478 fits, three times not.
-    const size = await page.evaluate(() => {
-      const box = document.getElementById("canvas").getBoundingClientRect();
-      return [box.width, box.height];
-    });
-    assert.deepEqual(size, [784, 956]);
+    await canvasLaidOut(page, [784, 956]);
   });
 
   it("puts the playfield alone on the screen with the full-screen button, enlarged to fit", async () => {
-    const canvasSize = () => page.evaluate(() => {
-      const box = document.getElementById("canvas").getBoundingClientRect();
-      return [box.width, box.height];
-    });
     await page.click("#full-screen");
-    await page.waitForFunction(() => document.fullscreenElement?.id === "stage");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "stage", null, { timeout: 5000 });
     // A headless browser keeps its viewport in full screen; a screen of 1600 x 1500 takes
     // three times the playfield.
     await page.setViewportSize({ width: 1600, height: 1500 });
-    await page.waitForFunction(() => document.getElementById("canvas").clientWidth === 1176);
-    assert.deepEqual(await canvasSize(), [1176, 1434]);
+    await canvasLaidOut(page, [1176, 1434]);
+    // The page lays itself out again when it hears of the end of full screen and of the
+    // new size, some frames after both.
     await page.evaluate(() => document.exitFullscreen());
     await page.setViewportSize(VIEWPORT.viewport);
-    await page.waitForFunction(() => !document.fullscreenElement);
-    assert.deepEqual(await canvasSize(), [784, 956]);
+    await page.waitForFunction(() => !document.fullscreenElement, null, { timeout: 5000 });
+    await canvasLaidOut(page, [784, 956]);
   });
 
   it("starts a game on Space after the click that unlocks the sound", async () => {
     await page.click("#start-button");
-    assert.equal(await page.isVisible("#start"), false);
-    await hold(page, "Space", 100);
+    await page.waitForSelector("#start", { state: "hidden", timeout: 5000 });
+    await hold(page, "Space");
     await waitFor(page, (s) => s.playing && s.shipX !== null);
   });
 
@@ -187,11 +245,12 @@ describe("the page in a browser at its own frame rate", () => {
 
   it("moves the ship with the arrows", async () => {
     const before = await state(page);
-    await hold(page, "ArrowLeft", 300);
-    await hold(page, "ArrowUp", 300);
-    const moved = await state(page);
-    assert.ok(moved.shipX < before.shipX, `x ${before.shipX} → ${moved.shipX}`);
-    assert.ok(moved.shipY < before.shipY, `y ${before.shipY} → ${moved.shipY}`);
+    for (const [key, moved] of [["ArrowLeft", (s) => s.shipX < before.shipX],
+                                ["ArrowUp", (s) => s.shipY < before.shipY]]) {
+      await page.keyboard.down(key);
+      await waitFor(page, moved);
+      await page.keyboard.up(key);
+    }
   });
 
   it("moves the ship with a gamepad", async () => {
@@ -215,10 +274,8 @@ describe("the page in a browser at its own frame rate", () => {
     }, [button, down]);
     const before = await state(page);
     await press(15, true);  // the D-pad's right
-    await page.waitForTimeout(300);
+    await waitFor(page, (s) => s.shipX > before.shipX);
     await press(15, false);
-    const moved = await state(page);
-    assert.ok(moved.shipX > before.shipX, `x ${before.shipX} → ${moved.shipX}`);
   });
 
   it("raises the score when a shot hits", async () => {
@@ -226,30 +283,29 @@ describe("the page in a browser at its own frame rate", () => {
     const deadline = Date.now() + 30000;
     for (let shot = 0; (await state(page)).score === 0; ++shot) {
       assert.ok(Date.now() < deadline, "no shot hit in 30 seconds");
-      await page.keyboard.down(shot % 40 < 20 ? "ArrowRight" : "ArrowLeft");
-      await hold(page, "z", 40);
-      await page.keyboard.up(shot % 40 < 20 ? "ArrowRight" : "ArrowLeft");
-      await page.waitForTimeout(40);
+      const sweep = shot % 40 < 20 ? "ArrowRight" : "ArrowLeft";
+      await page.keyboard.down(sweep);
+      await hold(page, "z");
+      await page.keyboard.up(sweep);
+      await ticksPass(page, 2);
     }
   });
 
   it("pauses on Tab, with PAUSE in the page's title, and resumes on a click", async () => {
     // A tap: Tab still held in the pausing tick would pause again right after the click.
     await page.keyboard.press("Tab");
-    await page.waitForFunction(() => document.title === "PAUSE");
+    await page.waitForFunction(() => document.title === "PAUSE", null, { timeout: 5000 });
+    await assertNoTicks(page, "while paused");
     const paused = await state(page);
-    await page.waitForTimeout(300);
-    assert.equal((await state(page)).ticks, paused.ticks, "no tick while paused");
     await page.click("#canvas");
-    await page.waitForFunction(() => document.title === "Zephyrion");
+    await page.waitForFunction(() => document.title === "Zephyrion", null, { timeout: 5000 });
     await waitFor(page, (s) => s.ticks > paused.ticks);
   });
 
   it("stops while the tab has lost the focus", async () => {
     await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+    await assertNoTicks(page, "without the focus");
     const away = await state(page);
-    await page.waitForTimeout(300);
-    assert.equal((await state(page)).ticks, away.ticks, "no tick without the focus");
     await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
     await waitFor(page, (s) => s.ticks > away.ticks);
   });
@@ -266,13 +322,16 @@ describe("the page in a browser at its own frame rate", () => {
       resolve(dialog.message());
       dialog.accept();
     }));
-    await hold(page, "Escape", 100);
-    assert.equal(await box, "HIGHSCORE!");
+    // Esc quits on its release; the box comes up in that tick and holds the page until it
+    // is closed.
+    await hold(page, "Escape");
     const title = await waitFor(page, (s) => !s.playing);
+    assert.equal(await box, "HIGHSCORE!");
     assert.equal(title.highScore, score);
-    assert.equal(await page.evaluate(() => localStorage.getItem("zephyrion/highscore")), `${score}\n`);
+    await until(() => page.evaluate(() => localStorage.getItem("zephyrion/highscore")),
+                (stored) => stored === `${score}\n`, "the stored high score");
     await page.reload();
-    await page.waitForFunction(() => window.Module?.calledRun);
+    await page.waitForFunction(() => window.Module?.calledRun, null, { timeout: 5000 });
     assert.equal((await waitFor(page, (s) => s.ticks > 0)).highScore, score);
   });
 
@@ -281,14 +340,157 @@ describe("the page in a browser at its own frame rate", () => {
     await context.addInitScript(() => delete window.WebAssembly);
     const bare = await context.newPage();
     await bare.goto(server.url);
-    assert.match(await bare.textContent("#message-text"), /runs in WebAssembly/);
-    assert.equal(await bare.isVisible("#message"), true);
+    await pageSays(bare, /runs in WebAssembly/);
     await context.close();
   });
 
   it("logs no error", () => {
-    assert.deepEqual(problems, []);
+    // The game writes each box it shows on stderr too: here the HIGHSCORE! box above.
+    assert.deepEqual(problems, ["zephyrion: HIGHSCORE!"]);
   });
+});
+
+// What the page says when the game cannot run: a damaged download, a font that is none, or
+// WebAssembly that the browser will not compile. The message names what failed and offers
+// a reload, which loads the page again; neither the rest of the download nor the end of the
+// start-up takes it away. Where the game itself could say so, its own box came first.
+describe("the page when the game cannot run", () => {
+  const data = fs.readFileSync(path.join(WEB, "zephyrion.data"));
+  const LOAD_FAILED = "データの読み込みに失敗しました。";
+  const badData = /^The game could not start: cannot load \/Data\/\S+: .+ \(from zephyrion\.data\)$/;
+  const cases = [
+    { name: "a zephyrion.data cut short", file: "zephyrion.data", body: data.subarray(0, data.length / 2),
+      says: badData, box: LOAD_FAILED },
+    { name: "an empty zephyrion.data", file: "zephyrion.data", body: Buffer.alloc(0), says: badData,
+      box: LOAD_FAILED },
+    { name: "a zephyrion.data whose first 4 KiB are zeros", file: "zephyrion.data",
+      body: Buffer.from(data).fill(0, 0, 4096), says: badData, box: LOAD_FAILED },
+    { name: "a font file that holds no font", file: "fonts/zephyrion-gothic.ttf",
+      body: Buffer.alloc(4096, "no font"),
+      says: /^The game could not start: cannot open font \S+ \(from fonts\/zephyrion-gothic\.ttf\)$/ },
+    { name: "WebAssembly that the browser will not compile", refuseWebAssembly: true,
+      says: /^The game stopped: CompileError: WebAssembly is turned off here$/ },
+  ];
+
+  // Notes each download of the page (emscripten's loader uses XMLHttpRequest) once all its
+  // handlers have run.
+  function watchDownloads() {
+    window.downloadsEnded = new Set();
+    const open = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+      this.addEventListener("loadend", () => window.downloadsEnded.add(new URL(url, location.href).pathname));
+      return open.call(this, method, url, ...rest);
+    };
+  }
+
+  // As where a policy turns WebAssembly off: compiling fails, whichever way it is asked for.
+  function refuseWebAssembly() {
+    const refuse = () => Promise.reject(new WebAssembly.CompileError("WebAssembly is turned off here"));
+    WebAssembly.instantiate = refuse;
+    WebAssembly.instantiateStreaming = refuse;
+  }
+
+  let browser;
+  before(async () => {
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+  });
+  after(() => browser.close());
+
+  for (const { name, file, body, refuseWebAssembly: refuse, says, box } of cases) {
+    it(`says what failed with ${name}, and offers to reload`, async () => {
+      const context = await browser.newContext(VIEWPORT);
+      await context.addInitScript(watchDownloads);
+      if (file) await context.route(`${server.url}${file}`, (route) => route.fulfill({ body }));
+      // WebAssembly fails before the data has come: here only once the page has said so,
+      // as over a slow connection.
+      let stopSaid = Promise.resolve();
+      if (refuse) {
+        await context.addInitScript(refuseWebAssembly);
+        await context.route(`${server.url}zephyrion.data`, async (route) => {
+          await stopSaid;
+          await route.continue();
+        });
+      }
+      const page = await context.newPage();
+      const boxes = [];
+      page.on("dialog", (dialog) => {
+        boxes.push(dialog.message());
+        dialog.accept();
+      });
+      const loads = {
+        "the first load": () => page.goto(server.url),
+        "the reload": () => Promise.all([page.waitForEvent("load"), page.click("#message button")]),
+      };
+      for (const [load, open] of Object.entries(loads)) {
+        let said;
+        stopSaid = new Promise((resolve) => { said = resolve; });
+        await open();
+        const shown = await pageSays(page, says);
+        said();
+        assert.equal(shown.button, "Reload", load);
+        await page.waitForFunction(() => window.downloadsEnded.has("/zephyrion.data"), null,
+                                   { timeout: 10000 });
+        assert.deepEqual(await message(page), shown, `the message once the data has come, ${load}`);
+        assert.equal(await page.isVisible("#start"), false, load);
+      }
+      assert.deepEqual(boxes, box ? [box, box] : []);
+      await context.close();
+    });
+  }
+});
+
+// Settings and controller mappings far beyond any of ours, put in the browser's storage
+// before the page loads: the title is drawn and ticks as soon as ever, and the game says
+// what it left out in a line or a few, not in one line for each.
+describe("the page with oversized items in the browser's storage", () => {
+  const mapping = (i) =>
+    `03000000${i.toString(16).padStart(8, "0")}0000000000000000,Pad ${i},a:b0,b:b1,platform:Emscripten,`;
+  // The game's lines about each item: patterns for each of them, or the most there may be
+  // and the last one.
+  const cases = [
+    { name: "4 MB of bad lines in settings.ini", key: "zephyrion/settings.ini",
+      value: "not a setting\n".repeat(300000), lines: [/^zephyrion: the settings are not read/] },
+    { name: "3,000 bad lines in settings.ini", key: "zephyrion/settings.ini",
+      value: "music_volume = loud\n".repeat(3000), mostLines: 6, lastLine: /, and \d+ more / },
+    // Read, just under the most settings.ini may hold, and said nothing of: every line sets
+    // fire to C and V (C then starts a game from the title).
+    { name: "60 KB of settings.ini that name the same keys again and again", key: "zephyrion/settings.ini",
+      value: "fire = c, v, c, v, c, v\n".repeat(2500), lines: [], fire: "c" },
+    { name: "50,000 controller mappings in gamecontrollerdb.txt", key: "zephyrion/gamecontrollerdb.txt",
+      value: Array.from({ length: 50000 }, (_, i) => mapping(i)).join("\n"),
+      lines: [/^zephyrion: gamecontrollerdb\.txt is not used/] },
+  ];
+
+  let browser;
+  before(async () => {
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+  });
+  after(() => browser.close());
+
+  for (const { name, key, value, lines, mostLines, lastLine, fire } of cases) {
+    it(`starts at once with ${name}, and says at most a few lines of it`, async () => {
+      const context = await browser.newContext(VIEWPORT);
+      await context.addInitScript(([k, v]) => localStorage.setItem(k, v), [key, value]);
+      const { page, problems } = await openGame(browser, context, 10000);
+      assert.equal(await page.evaluate((k) => localStorage.getItem(k)?.length, key), value.length,
+                   "the item as stored");
+      const { firstFrameMs } = await state(page);
+      assert.ok(firstFrameMs < 3000, `the first frame came ${firstFrameMs} ms after the page opened`);
+      const said = problems.slice(0, 10).join("\n");
+      if (lines) {
+        assert.equal(problems.length, lines.length, said);
+        lines.forEach((line, i) => assert.match(problems[i], line));
+      } else {
+        assert.ok(problems.length > 0 && problems.length <= mostLines, said);
+        assert.match(problems.at(-1), lastLine);
+      }
+      if (fire) {
+        await hold(page, fire);
+        await waitFor(page, (s) => s.playing);
+      }
+      await context.close();
+    });
+  }
 });
 
 // A display at 144 Hz: the page's animation frames come from a timer, 144 a second (a
@@ -317,7 +519,7 @@ describe("the page on a display at 144 Hz", () => {
   it("ticks 60 times a second over 10 seconds", async () => {
     // The first second's frames are slow (the title's pictures are decoded as they are
     // first drawn), and the ticks they held up are made up after them.
-    await page.waitForTimeout(1000);
+    await waitFor(page, (s) => s.ticks >= 60);
     const { ticks, frames } = await rates(page, 10);
     console.log(`# 144 Hz frames: ${frames.toFixed(1)} frames/s, ${ticks.toFixed(2)} ticks/s`);
     // A busy machine's timers come late, but the display stays well above 80 Hz.

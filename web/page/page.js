@@ -1,6 +1,7 @@
 // The page around the game: loads it, enlarges the playfield to the largest whole scale
 // that fits, unlocks sound on the first click or key, offers full screen, and says what
-// happened when the game cannot run or has ended.
+// happened, with a way to load the game again, when it cannot run, could not start or has
+// ended.
 "use strict";
 
 // The font the game draws its texts with (fonts/README.txt tells how to change it).
@@ -64,9 +65,30 @@ function unlockSound() {
 }
 start.addEventListener("click", unlockSound);
 
-function stopped(what) {
+// Once the game has stopped, could not start or has ended, the page says so to the last,
+// with a way to load it again: the download's progress and the end of the start-up leave
+// that message as it is. The first failure is the cause; what follows comes from it.
+let finished = false;
+function finish(text, label) {
+  if (finished) return;
+  finished = true;
   start.hidden = true;
-  say(`The game stopped: ${what}`, { label: "Reload", run: () => location.reload() });
+  window.removeEventListener("keydown", unlockSound, true);
+  say(text, { label, run: () => location.reload() });
+}
+
+function stopped(what) {
+  finish(`The game stopped: ${what}`, "Reload");
+}
+
+// The game names on stderr what it could not load ("zephyrion: cannot load FILE: why");
+// the page keeps the last such line, and says which of the files it serves the game's
+// file came from.
+let cannotLoad = "";
+function fromThePage(reason) {
+  if (reason.includes("/fonts/")) return `${reason} (from ${FONT})`;
+  if (reason.includes("/Data/")) return `${reason} (from zephyrion.data)`;
+  return reason;
 }
 
 var Module = {
@@ -76,22 +98,28 @@ var Module = {
     Module.FS.createPreloadedFile("/fonts", "game.ttf", FONT, true, false);
   }],
   postRun: [() => {
+    if (finished) return;
     message.hidden = true;
-    if (!Module.zephyrion.ended) {
-      start.hidden = false;
-      window.addEventListener("keydown", unlockSound, true);
-    }
+    start.hidden = false;
+    window.addEventListener("keydown", unlockSound, true);
   }],
   setStatus: (text) => {
-    if (text) say(text.replace(/\.\.\./, "…"));
+    if (text && !finished) say(text.replace(/\.\.\./, "…"));
+  },
+  // The game's stderr goes to the console as warnings, as emscripten's own printErr has it.
+  printErr: (line) => {
+    console.warn(line);
+    if (line.startsWith("zephyrion: cannot load ")) cannotLoad = line.slice("zephyrion: ".length);
   },
   onAbort: (what) => stopped(what),
   zephyrion: {
-    ended: false,
     gameEnded() {
-      Module.zephyrion.ended = true;
-      start.hidden = true;
-      say("The game has ended.", { label: "Play again", run: () => location.reload() });
+      finish("The game has ended.", "Play again");
+    },
+    // Why the game could not start, or "" when it has said so on stderr.
+    gameFailed(why) {
+      const reason = why || cannotLoad || "its files did not load";
+      finish(`The game could not start: ${fromThePage(reason)}`, "Reload");
     },
   },
 };
