@@ -9,29 +9,34 @@
 # fewer still.
 #
 # -DZEPHYRION_SYSTEM_SDL2=ON links the system's libSDL2 instead (as a distribution's
-# package would); so does a configure that cannot fetch the source (offline, say) or that
-# finds another version there than libsdl2-dev's.
+# package would); so does a configure that cannot fetch the source of the version of
+# libsdl2-dev (offline, say), with a warning, until a later configure can.
 option(ZEPHYRION_SYSTEM_SDL2 "Link the system's SDL2 instead of one built from Debian's source"
        OFF)
 
-# The game compiles against libsdl2-dev's headers, which must be those of the source's
-# version.
+# The game compiles against libsdl2-dev's headers: the library is built from the source of
+# the same Debian version (a cached source of another one, or a damaged one, is fetched
+# again).
 pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
 if(NOT ZEPHYRION_SYSTEM_SDL2)
-  execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_SOURCES} libsdl2
-                  RESULT_VARIABLE fetched)
-  set(source_version "")
-  if(fetched EQUAL 0)
-    file(STRINGS ${ZEPHYRION_SOURCES}/libsdl2/include/SDL_version.h version_lines
-         REGEX "^#define SDL_(MAJOR_VERSION|MINOR_VERSION|PATCHLEVEL) ")
-    string(REGEX REPLACE "[^;]* ([0-9]+)" "\\1" source_version "${version_lines}")
-    string(REPLACE ";" "." source_version "${source_version}")
-  endif()
-  if(NOT source_version STREQUAL SDL2_HEADERS_VERSION)
-    message(WARNING "cannot build Debian's SDL2 ${SDL2_HEADERS_VERSION} from its source "
-                    "(fetched: '${source_version}'): linking the system's SDL2, which maps all "
-                    "its back-ends at every start")
+  execute_process(COMMAND dpkg-query -W -f=\${source:Version} libsdl2-dev
+                  OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(CONCAT fallback "linking the system's SDL2, which maps all its back-ends at every "
+         "start (-DZEPHYRION_SYSTEM_SDL2=ON links it without trying)")
+  if(NOT debian_version MATCHES "^([0-9]+:)?${SDL2_HEADERS_VERSION}[+~-]")
+    message(WARNING "pkg-config finds SDL2 ${SDL2_HEADERS_VERSION}, but Debian's libsdl2-dev "
+                    "is '${debian_version}' (scripts/install-deps.sh installs it): ${fallback}")
     set(ZEPHYRION_SYSTEM_SDL2 ON)
+  else()
+    execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_SOURCES}
+                            libsdl2=${debian_version}
+                    RESULT_VARIABLE fetched)
+    if(NOT fetched EQUAL 0)
+      message(WARNING "cannot fetch Debian's source of libsdl2 ${debian_version}, the version "
+                      "of libsdl2-dev (the lines above say why): ${fallback}. Once it can be "
+                      "fetched, `cmake ${CMAKE_BINARY_DIR}` fetches it and builds it.")
+      set(ZEPHYRION_SYSTEM_SDL2 ON)
+    endif()
   endif()
 endif()
 
@@ -44,13 +49,15 @@ endif()
 # compiles: the game compiles against the same version's headers from libsdl2-dev, and only
 # its programs' links wait for libSDL2.a. The game draws through SDL's software
 # framebuffer, which neither Wayland nor KMS/DRM offers (it runs on XWayland): their
-# drivers would only be built.
+# drivers would only be built. Each version builds in a folder of its own: the unpacked
+# files keep the dates of their release, older than the objects of the last version built.
 include(ExternalProject)
-set(sdl2_library ${CMAKE_BINARY_DIR}/sdl2/libSDL2.a)
+set(sdl2_binary_dir ${CMAKE_BINARY_DIR}/sdl2-${debian_version})
+set(sdl2_library ${sdl2_binary_dir}/libSDL2.a)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 ExternalProject_Add(sdl2_build
   SOURCE_DIR ${ZEPHYRION_SOURCES}/libsdl2
-  BINARY_DIR ${CMAKE_BINARY_DIR}/sdl2
+  BINARY_DIR ${sdl2_binary_dir}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
              "-DCMAKE_C_FLAGS=${CMAKE_C_FLAGS}"
              "-DCMAKE_C_FLAGS_${build_type}=${CMAKE_C_FLAGS_${build_type}}"
