@@ -11,8 +11,7 @@ pack=$2
 data=$3
 source "$(dirname "$0")/../e2e/x_session.sh"
 
-"$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
-title=$work/system/000-Title.png
+unpack_pictures
 
 for options in "--scale abc" "--seed" "--nonsense" "--data"; do
   # shellcheck disable=SC2086  # the options are split on purpose
@@ -33,11 +32,13 @@ run() {
   local shown="zephyrion $(printf "'%s' " "${@:1:3}")"
   (($# > 3)) && shown+="... ($# arguments)"
   if [[ $expected == window ]]; then
+    # The window's size once the game has drawn its first frame: a full-screen window is
+    # already the screen's (or on its way there) by then.
+    eventually 10 looks_like "$title" "$title_part" || fail "$shown: the title does not show"
     window_is "392x478+*" || fail "$shown: not the playfield's window ($(geometry))"
-    eventually 10 looks_like "$title" || fail "$shown: the title does not show"
   elif ((has_manager)); then
     eventually 5 window_is 800x600+0+0 || fail "$shown: no full screen ($(geometry))"
-    eventually 10 looks_like "$title" || fail "$shown: the title does not show in the middle"
+    eventually 10 looks_like "$title" "$title_part" || fail "$shown: the title does not show in the middle"
   fi
   focus
   press_until Escape 3 game_ended || fail "$shown: Esc did not end the game"

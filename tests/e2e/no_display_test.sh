@@ -42,4 +42,10 @@ for display in unset ":$dead" garbage; do
     fail "$what: not one line with the reason: $err"
 done
 
+# Nor a home folder: the game says once that it keeps nothing, then why it cannot run.
+err=$(env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY \
+  -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$game" 2>&1 >/dev/null)
+[[ $err == "zephyrion: no home folder is known (HOME is unset, or the XDG folders are relative): the high score and the settings are not kept"$'\n'"zephyrion: cannot open a display ("* ]] ||
+  fail "without a home folder: $err"
+
 echo "no display: all checks passed"

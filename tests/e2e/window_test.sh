@@ -16,19 +16,25 @@ unpack_pictures
 
 start_x 1024x768
 
-launch --seed 1
+# With no sound device (ALSA with a configuration that names none) the game says so in
+# one line of its own: ALSA's own lines about it stay unprinted.
+: >"$work/no-sound.conf"
+game_wrapper="env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/no-sound.conf" launch --seed 1
 focus
-eventually 10 looks_like "$title" || fail "the title screen does not show"
+eventually 10 looks_like "$title" "$title_part" || fail "the title screen does not show"
+said_no_sound() { grep -q '^zephyrion: no sound (ALSA: ' "$work/game.log"; }
+eventually 5 said_no_sound || fail "the game did not say that it has no sound"
+[[ $(grep -c . "$work/game.log") -eq 1 ]] || fail "more than the game's one line about the sound"
 
 press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game with a ship"
-looks_like "$title" && fail "the title still shows in the game"
+looks_like "$title" "$title_part" && fail "the title still shows in the game"
 
 press_until Tab 4 caption_is PAUSE ||
   fail "Tab did not pause (caption: $(xdotool getwindowname "$window"))"
 resume || fail "clicks did not resume"
 
 xdotool key Escape
-eventually 10 looks_like "$title" || fail "Esc did not return to the title"
+eventually 10 looks_like "$title" "$title_part" || fail "Esc did not return to the title"
 caption_is Zephyrion || fail "the caption on the title is not Zephyrion"
 
 xdotool key Escape
@@ -39,15 +45,14 @@ finish 5
 
 # A recording reaches its file after every second of play (not only with the checksum of
 # every 600th tick), so a game killed outright loses at most the last second of it.
-recorded_ms() { replay_ticks "$1" | awk -v at_least="$2" '{ ms += $1 } END { exit !(ms >= at_least) }'; }
 launch --seed 2 --record "$work/killed.zrp"
 focus
 press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no game"
-eventually 8 recorded_ms "$work/killed.zrp" 1000 || fail "no second of play reached the recording"
-eventually 8 recorded_ms "$work/killed.zrp" 2000 || fail "no second second of play reached the recording"
+eventually 8 recorded_at_least "$work/killed.zrp" 1000 || fail "no second of play reached the recording"
+eventually 8 recorded_at_least "$work/killed.zrp" 2000 || fail "no second second of play reached the recording"
 { kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
 game_pid=
-recorded_ms "$work/killed.zrp" 2000 || fail "the recording of a killed game cannot be read"
+recorded_at_least "$work/killed.zrp" 2000 || fail "the recording of a killed game cannot be read"
 
 # A recording that cannot be written. On a full disk the game says so and does not start.
 mkdir "$work/full"
@@ -70,7 +75,7 @@ press_until space 4 looks_like "$ship" "$ship_place" || fail "Space started no g
 file_is_full() { [[ $(stat -c %s "$work/small.zrp" 2>/dev/null || echo 0) -ge 2048 ]]; }
 eventually 20 file_is_full || fail "the recording never filled its 2 KB"
 xdotool key Escape
-eventually 10 looks_like "$title" || fail "Esc did not return to the title"
+eventually 10 looks_like "$title" "$title_part" || fail "Esc did not return to the title"
 xdotool key Escape
 finish 5
 [[ $status -eq 1 ]] || fail "a recording cut short ended the game with status $status"
@@ -88,7 +93,7 @@ grep -q 'データの読み込みに失敗しました。' "$work/game.log" || f
 only_window || fail "the message box is a second window: $(top_level_windows)"
 grep -q 'has no glyph' "$work/game.log" && fail "the message lacks glyphs"
 focus
-xdotool key Return
+press_until Return 5 game_ended || fail "Return did not close the failure message"
 finish 10
 ((status >= 128)) && fail "the game crashed after a failed load (status $status)"
 [[ $status -ne 0 ]] || fail "a failed load ended with status 0"

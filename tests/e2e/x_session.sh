@@ -29,19 +29,23 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   if [[ -f "$work/game.log" ]]; then
-    echo "--- the game's output (ALSA lines left out):" >&2
-    grep -v '^ALSA lib' "$work/game.log" >&2 || true
+    echo "--- the game's output:" >&2
+    cat "$work/game.log" >&2
   fi
   exit 1
 }
 
 # unpack_pictures: the pictures the screens should show, from the game's own files: title
-# (the title screen), ship (the player's ship) and ship_place (where a new game puts it:
-# centred, its bottom 200 px above the playfield's).
+# (the title screen above its key lines, title_part, which the enhanced look writes anew),
+# ship (the player's ship) and ship_place (where a new game puts it: centred, its bottom
+# 200 px above the playfield's).
 unpack_pictures() {
   "$pack" unpack "$data/ImagesSys.dxg" "$work/system" >/dev/null || fail "cannot unpack ImagesSys.dxg"
   "$pack" unpack "$data/Images1.dxg" "$work/player" >/dev/null || fail "cannot unpack Images1.dxg"
-  title=$work/system/000-Title.png
+  title_part=392x340+0+0
+  title=$work/title.png
+  convert "$work/system/000-Title.png" -crop "$title_part" +repage "$title" ||
+    fail "cannot cut the title picture"
   ship=$work/player/000-Player.png
   ship_place=32x32+180+246
 }
@@ -59,14 +63,15 @@ start_x() {
 }
 
 # start_window_manager: openbox, when installed, so that a full-screen window gets the
-# whole screen as it does on a desktop; returns 1 without one.
+# whole screen as it does on a desktop; returns 1 without one. A window mapped while
+# openbox still starts up may never be shown (and SDL waits for it for ever): the game
+# starts only once openbox runs its startup command, at the end of its start.
 start_window_manager() {
   command -v openbox >/dev/null || return 1
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
   x_pids+=($!)
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    sleep 0.1
-  done
+  eventually 20 test -e "$work/openbox-started" ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # now_ms: the wall clock in milliseconds.
@@ -93,8 +98,10 @@ launch() {
   game_pid=$!
   window=
   has_window() { window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1) && [[ -n "$window" ]]; }
-  eventually 30 has_window || fail "no window for: zephyrion $*"
-  eventually 10 window_is_placed || fail "the window was never shown"
+  local shown="zephyrion $*"
+  eventually 30 has_window || fail "no window for: ${shown:0:80}"
+  eventually 10 window_is_placed ||
+    fail "the window of ${shown:0:80} was never shown ($(xwininfo -id "$window" 2>&1 | awk '/Map State/ { print $NF }'))"
 }
 
 # window_is_placed: the window is shown; sets window_x, window_y (on the screen, inside
@@ -109,11 +116,10 @@ window_is_placed() {
 }
 
 # focus: gives the window the keyboard. SDL reports a new focus 200 ms after the X server
-# does, and the game reads no key before that: press_until repeats a key that a busy
-# machine may still have lost.
+# does (later on a busy machine), and the game reads no key before that: the first key of
+# the game after a focus is pressed with press_until, which repeats a key that was lost.
 focus() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowactivate --sync "$window"
-  sleep 0.5
 }
 
 # press_until KEY SECONDS CHECK...: presses KEY until CHECK holds, giving the game SECONDS
@@ -182,16 +188,27 @@ window_is() {
 
 caption_is() { [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$1" ]]; }
 
-# resume: clicks until the pause is over. When Tab was still held in the tick that paused,
-# the first tick after a click pauses again at once and a second click is needed. A click
-# while the game runs changes nothing, so the caption is only read half a second (some
-# thirty ticks) after each click, and again half a second later.
+# picture_differs PICTURE: the window shows something else than PICTURE.
+picture_differs() {
+  grab "$work/now.png" && [[ $(difference "$1" "$work/now.png") != 0 ]]
+}
+
+# playing_on: the game ticks unpaused. A game in play draws a new picture every tick, and a
+# tick that pauses sets the caption before it draws: the caption reads Zephyrion before and
+# after the picture has changed.
+playing_on() {
+  caption_is Zephyrion && grab "$work/before.png" || return 1
+  eventually 5 picture_differs "$work/before.png" && caption_is Zephyrion
+}
+
+# resume: clicks until the pause is over. A click sets the caption to Zephyrion at once;
+# when Tab was still held in the tick that paused, the first tick after it pauses again
+# and another click is needed.
 resume() {
   local click
-  for click in $(seq 20); do
+  for click in 1 2 3 4 5; do
     xdotool mousemove --window "$window" 196 100 click 1
-    sleep 0.5
-    caption_is Zephyrion && sleep 0.5 && caption_is Zephyrion && return 0
+    eventually 5 caption_is Zephyrion && playing_on && return 0
   done
   return 1
 }
@@ -207,8 +224,9 @@ finish() {
   game_pid=
 }
 
-# replay_ticks FILE: the tick records of a recording, one line each: its lag, and "tab"
-# when Tab (Button10, input state 13) was held, else "-".
+# replay_ticks FILE: the tick records of a recording as far as it has reached its file,
+# one line each: its lag, and "fire" when Space or Z (Button1, input state 4) was held,
+# "tab" when Tab (Button10, input state 13) was, else "-".
 replay_ticks() {
   python3 - "$1" <<'PY'
 import sys
@@ -219,7 +237,19 @@ while at < len(data):
     if tag == ord("T"):
         lag = int.from_bytes(data[at + 1:at + 3], "little")
         states = int.from_bytes(data[at + 3:at + 11], "little")
-        print(lag, "tab" if states >> 13 & 1 else "-")
+        held = [name for name, state in (("fire", 4), ("tab", 13)) if states >> state & 1]
+        print(lag, ",".join(held) or "-")
     at += {ord("C"): 1, ord("F"): 2, ord("T"): 13, ord("H"): 13, ord("S"): 5}[tag]
 PY
 }
+
+# recorded_ms FILE: the milliseconds of play (title included) that have reached the
+# recording; the game writes it out after every second of play.
+recorded_ms() {
+  [[ -s $1 ]] || { echo 0; return; }
+  replay_ticks "$1" | awk '{ ms += $1 } END { print ms + 0 }'
+}
+
+# recorded_at_least FILE MS: that much play has reached the recording. A busy machine's ticks
+# come late: what was played is counted, not the wall clock.
+recorded_at_least() { (($(recorded_ms "$1") >= $2)); }
