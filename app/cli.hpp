@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/language.hpp"
 #include "platform/look.hpp"
 
 namespace zephyrion {
@@ -111,6 +112,22 @@ inline CLI::Option* AddLookOption(CLI::App& app, Look& target, const std::string
           },
           description)
       ->type_name("classic|enhanced");
+}
+
+// --lang ja|en into target.
+inline CLI::Option* AddLanguageOption(CLI::App& app, std::optional<Language>& target,
+                                      const std::string& description) {
+  return app
+      .add_option_function<std::string>(
+          "--lang",
+          [&target](const std::string& text) {
+            const std::optional<Language> language = ParseLanguage(text);
+            if (!language)
+              throw CLI::ValidationError("--lang", "'" + text + "' is neither ja nor en");
+            target = *language;
+          },
+          description)
+      ->type_name("ja|en");
 }
 
 // Reads a tool's command line: --help prints the help and ends the program; a wrong

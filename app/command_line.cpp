@@ -70,15 +70,19 @@ class Parser {
     app_.add_flag("--classic", line.classic,
                   "the game's own picture and sounds: no moving sky, no\n"
                   "explosions of light, no sounds beyond the game's three");
+    AddLanguageOption(app_, line.language,
+                      "the texts on the screens in Japanese, the game's own,\n"
+                      "or English (default: as the settings say, else ja)");
     app_.add_flag("--version", line.version, "show the version");
     app_.description("A vertical shoot-'em-up.");
     app_.footer(
         "Keys: arrows, K/J/H/L or keypad 8/2/4/6 move; Z or Space fire (held: slow);\n"
-        "X or Enter bomb; Tab pause (click to resume); Esc quit to the title, Esc on the\n"
-        "title ends the program; F1-F7 on the title start at a later stage; F11\n"
-        "switches between window and full screen; M switches the sound off and on. Game\n"
-        "controllers: left stick or d-pad move, south button fires, east button bombs,\n"
-        "Start pauses.\n"
+        "X or Enter bomb; Tab pause (Tab again or a click resumes); Esc quit to the title,\n"
+        "Esc on the title ends the program; on the title F1-F6 start at stage 2-7, F7 just\n"
+        "before the final battle, O opens the options; F11 switches between window and\n"
+        "full screen; M switches the sound off and on. Game controllers: left stick or\n"
+        "d-pad move, south button fires, east button bombs, Start pauses and resumes,\n"
+        "Back opens the options on the title.\n"
         "\n"
         "Files: the high score in $XDG_DATA_HOME/zephyrion/highscore, the settings in\n"
         "$XDG_CONFIG_HOME/zephyrion/settings.ini and controller mappings in\n"

@@ -1,11 +1,14 @@
 // The game's command line: `zephyrion [1] [--scale N|auto] [--data DIR] [--seed N]
-// [--record FILE | --replay FILE] [--no-save] [--mute] [--classic] [--help] [--version]`.
+// [--record FILE | --replay FILE] [--no-save] [--mute] [--classic] [--lang ja|en] [--help]
+// [--version]`.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/language.hpp"
 
 namespace zephyrion {
 
@@ -18,11 +21,12 @@ struct CommandLine {
   std::optional<int> scale;  // 0: as many times as fit the display; none: as the settings say
   std::string dataDir;       // empty: the Data folder beside the executable
   std::optional<uint32_t> seed;
-  std::string record;    // write a replay of the run here
-  std::string replay;    // play this replay back
-  bool noSave = false;   // neither read nor write the stored high score
-  bool mute = false;     // start with the sound off
-  bool classic = false;  // the game's own picture and sounds, without the enhanced look
+  std::string record;                // write a replay of the run here
+  std::string replay;                // play this replay back
+  bool noSave = false;               // neither read nor write the stored high score
+  bool mute = false;                 // start with the sound off
+  bool classic = false;              // the game's own picture and sounds, without the enhanced look
+  std::optional<Language> language;  // none: as the settings say
   bool help = false;
   bool version = false;
   std::string error;  // what was wrong with the options; empty when they were fine

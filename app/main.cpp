@@ -11,6 +11,7 @@
 #include "app/command_line.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "app/screens/screens.hpp"
 #include "platform/formats/failure_text.hpp"
 #include "platform/formats/utf8_text.hpp"
 #include "platform/paths.hpp"
@@ -31,7 +32,7 @@ int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
     if (!playback.AfterFrame()) break;
   }
   if (!playback.Problem().empty()) {
-    host.ShowMessage(playback.Problem(), true);
+    host.ShowMessage(playback.Problem(), true, {});
     return 3;
   }
   std::cerr << "zephyrion: the replay ended after " << playback.TicksPlayed() << " ticks\n";
@@ -92,10 +93,14 @@ int Run(const CommandLine& line) {
                      .seed = seed,
                      .storage = keepsHighScore ? &storage : nullptr,
                      .look = line.classic ? Look::Classic : settings.look,
-                     .shake = settings.shake});
+                     .shake = settings.shake,
+                     .showFrameRate = settings.showFrameRate,
+                     .language = line.language.value_or(settings.language)});
   // After a failed load the message has been shown; the form closes at once.
   if (form.LoadFailed) return 1;
   if (replay) return PlayBack(host, form, std::move(*replay));
+  // The options keep what the player changes, unless the run is to leave nothing behind.
+  Screens screens(host, form, line.noSave ? nowhere : storage);
   if (line.record.empty()) {
     host.Run();
     return 0;

@@ -81,13 +81,24 @@ TForm1::TForm1(Host& host, FormOptions options)
   BGM3.OnNotify = [this] { BGM3Notify(); };
   host.SetCaption(kCaption);
   FormCreate();
-  if (options_.look == Look::Enhanced && !LoadFailed) {
-    presentation_ = std::make_unique<look::Presentation>(
-        *this, host,
-        look::PresentationOptions{.dataDir = options_.dataDir, .shake = options_.shake});
-    Listen(presentation_.get());
-    DXDraw.SetTextOutline(true);
-  }
+  SetLook(options_.look);
+}
+
+void TForm1::SetLook(Look look) {
+  options_.look = look;
+  Listen(nullptr);
+  presentation_.reset();
+  DXDraw.SetTextOutline(look == Look::Enhanced);
+  if (look != Look::Enhanced || LoadFailed) return;
+  presentation_ = std::make_unique<look::Presentation>(
+      *this, OwnerHost,
+      look::PresentationOptions{.dataDir = options_.dataDir, .shake = options_.shake});
+  Listen(presentation_.get());
+}
+
+void TForm1::SetShake(bool shake) {
+  options_.shake = shake;
+  if (presentation_) presentation_->SetShake(shake);
 }
 
 TForm1::~TForm1() {
@@ -133,7 +144,7 @@ bool TForm1::LoadAssets() {
     } catch (const std::exception& e) {
       std::cerr << "zephyrion: cannot load " << Printable(path.string()) << ": " << FailureText(e)
                 << '\n';
-      OwnerHost.ShowMessage("データの読み込みに失敗しました。", false);
+      OwnerHost.ShowMessage(TextIn(options_.language, texts::kLoadFailed), false, {});
       return false;
     }
   }
@@ -165,7 +176,7 @@ void TForm1::ReportTickError(const std::string& message) {
   if (message == lastError_) return;
   lastError_ = message;
   std::cerr << "zephyrion: " << message << '\n';
-  OwnerHost.ShowMessage(message, true);
+  OwnerHost.ShowMessage(message, true, {});
 }
 
 void TForm1::RunTick(int32_t lagCount) {
@@ -206,13 +217,25 @@ void TForm1::RunTick(int32_t lagCount) {
   if (s.Playing) Presenting([&](look::Presentation& look) { look.DrawOverlay(surface); });
 
   DrawLifeIcons();
-  DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
+  DrawFrameRate();
   if (s.Playing) DrawHeadsUp();
   if (pausing) {
     Presenting([&](look::Presentation& look) { look.DimForPause(surface); });
     DXDraw.DrawText(170, 200, "PAUSE");
+    Presenting([&](look::Presentation& look) { look.DrawPauseHelp(surface, options_.language); });
   }
   DXDraw.Present();
+}
+
+void TForm1::DrawFrameRate() {
+  const std::string rate = "FPS: " + Number(DXTimer.FrameRate());
+  const bool shown = !presentation_ || options_.showFrameRate;
+  DXDraw.DrawShownAs(0, 0, rate, shown ? rate : "");
+}
+
+void TForm1::DrawGameText(const GameText& text, int32_t number) {
+  DXDraw.DrawShownAs(text.x, text.y, TextIn(Language::Japanese, text, number),
+                     TextIn(options_.language, text, number), {255, 255, 255}, text.size);
 }
 
 void TForm1::Pause() {
@@ -238,7 +261,7 @@ void TForm1::DrawHeadsUp() {
   } else if (s.Stage == kBossFight) {
     DXDraw.DrawText(340, 0, "BOSS");
   } else {
-    DXDraw.DrawText(320, 0, "最終決戦");
+    DrawGameText(texts::kFinalBattle);
   }
 }
 
@@ -248,7 +271,10 @@ void TForm1::Title() {
   GameState& s = State;
   if (input.Has(kQuitButton)) OwnerHost.Close();  // the program ends once this tick is over
   SystemImageList.ImageNamed("Title").DrawPattern(DXDraw.BackSurface(), 0, 0, 0);
-  DXDraw.DrawText(0, 0, "FPS: " + Number(DXTimer.FrameRate()));
+  Presenting([&](look::Presentation& look) {
+    look.DrawTitleHelp(DXDraw.BackSurface(), options_.language);
+  });
+  DrawFrameRate();
   DXDraw.DrawText(270, 0, "HighScore: " + Number(HighScore));
 
   // One call starts at most one game: the release of fire first, then the first
@@ -292,7 +318,8 @@ void TForm1::titleset() {
   if (s.Score > HighScore) {
     HighScore = s.Score;
     storedHighScore_.Offer(HighScore);  // kept even if the program ends inside the box
-    OwnerHost.ShowMessage("HIGHSCORE!", false);
+    // The enhanced look shows the new score under the word.
+    OwnerHost.ShowMessage("HIGHSCORE!", false, presentation_ ? Number(HighScore) : "");
   }
   // Every game begins from the start values; with BgmTrack 0 no track loops again.
   VisitGameState(StartValueWriter(s));
@@ -321,16 +348,18 @@ void TForm1::GameOver(bool cleared) {
   Surface& surface = DXDraw.BackSurface();
   SystemImageList.ImageNamed(cleared ? "Clear" : "over").DrawPattern(surface, 0, 0, 0);
   if (cleared) {
-    DXDraw.DrawText(80, 220, "あなたは");
+    DrawGameText(texts::kYouAre);
     // A win on the open route that was not a perfect clear (the dark shot down or
     // touched) counts among the conquerors, not the perfect clears.
     const bool perfect = s.Stage != kShieldRoute && perfectWin_;
-    DXDraw.DrawText(80, 240,
-                    perfect ? Number(PerfectCount) + "人目の完全制覇者です"
-                            : Number(ConquerorCount) + "人目の制覇者です");
+    if (perfect) {
+      DrawGameText(texts::kPerfectConqueror, PerfectCount);
+    } else {
+      DrawGameText(texts::kConqueror, ConquerorCount);
+    }
   } else {
-    DXDraw.DrawText(80, 200, "こうして" + Number(ChallengerCount - ConquerorCount) + "人の");
-    DXDraw.DrawText(100, 220, "挑戦者たちが散っていった");
+    DrawGameText(texts::kFallen, ChallengerCount - ConquerorCount);
+    DrawGameText(texts::kFallenEnd);
   }
   if (s.GameOverTimer <= 0) {
     s.Playing = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/texts.hpp"
 #include "platform/display.hpp"
 #include "platform/frame_timer.hpp"
 #include "platform/look.hpp"
@@ -40,6 +41,8 @@ struct FormOptions {
   Storage* storage = nullptr;     // where the high score lasts between runs; none: the run's own
   Look look = Look::Classic;      // the game's own picture and sounds, or the enhanced look
   bool shake = true;              // the enhanced look shakes the picture when a bomb goes off
+  bool showFrameRate = true;      // the enhanced look shows "FPS: " (the classic always)
+  Language language = Language::Japanese;  // of the texts on the screens
 };
 
 class TForm1 : public GameWorld {
@@ -67,6 +70,14 @@ class TForm1 : public GameWorld {
 
   // True while a won game holds the clear screen over the frozen battle.
   bool ShowingClear() const { return showingClear_; }
+
+  // What the player may change between games (the options): how the game is shown and
+  // in which language. None of them changes the game.
+  void SetLook(Look look);
+  void SetShake(bool shake);
+  void SetShowFrameRate(bool show) { options_.showFrameRate = show; }
+  void SetLanguage(Language language) { options_.language = language; }
+  const FormOptions& Options() const { return options_; }
   void SetObserver(RunObserver* observer) { observer_ = observer; }
 
   Host& OwnerHost;
@@ -86,6 +97,9 @@ class TForm1 : public GameWorld {
   void DrawHeadsUp();
   void StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect);
   void NotifyTrack(int8_t track, TMediaPlayer& player);
+  // One of the game's own texts at its place, shown in the player's language.
+  void DrawGameText(const GameText& text, int32_t number = 0);
+  void DrawFrameRate();
   // Runs one of the enhanced look's steps, with the game's generator locked.
   template <class Step>
   void Presenting(Step step);

@@ -13,6 +13,7 @@
 
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "app/screens/screens.hpp"
 #include "platform/browser_host.hpp"
 #include "platform/browser_storage.hpp"
 #include "platform/headless_host.hpp"
@@ -41,11 +42,14 @@ struct Game {
                     .seed = seed,
                     .storage = &storage,
                     .look = settings.look,
-                    .shake = settings.shake}) {}
+                    .shake = settings.shake,
+                    .showFrameRate = settings.showFrameRate,
+                    .language = settings.language}) {}
   BrowserStorage storage;
   Settings settings;
   BrowserHost host;
   TForm1 form;
+  Screens screens{host, form, storage};
 };
 // The page's one game; it lives until the form closes.
 std::unique_ptr<Game> game;
@@ -99,6 +103,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
       Field("ticks", std::to_string(game->host.Ticks())),
       Field("firstFrameMs", std::to_string(game->host.FirstFrameMs())),
       Field("caption", Quoted(game->host.Caption())),
+      Field("panel", Boolean(game->host.PanelOpen())),
       Field("playing", Boolean(s.Playing)),
       Field("score", std::to_string(s.Score)),
       Field("highScore", std::to_string(game->form.HighScore)),

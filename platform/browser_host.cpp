@@ -29,10 +29,10 @@ BrowserHost::BrowserHost(WindowOptions options) : SdlHost(InThePage(std::move(op
   SDL_StopTextInput();
 }
 
-void BrowserHost::ShowMessage(const std::string& text, bool error) {
+void BrowserHost::ShowMessage(const std::string& text, bool error, const std::string& below) {
   std::cerr << "zephyrion: " << text << '\n';
   (void)error;  // the browser has one kind of box
-  Alert(text.c_str());
+  Alert((below.empty() ? text : text + "\n" + below).c_str());
   AfterModalBox();
 }
 

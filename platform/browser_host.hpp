@@ -19,7 +19,9 @@ class BrowserHost : public SdlHost {
   explicit BrowserHost(WindowOptions options);
 
   // The browser's alert: the page stops until it is closed, so no tick runs behind it.
-  void ShowMessage(const std::string& text, bool error) override;
+  void ShowMessage(const std::string& text, bool error, const std::string& below) override;
+  // The page sizes the playfield and takes full screen from its own button.
+  int LargestWindowScale() const override { return 0; }
 
   // Hands the loop to the browser and returns at once. Once the form closes the loop
   // stops and OnClosed runs; it may destroy the host.

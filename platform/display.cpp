@@ -20,8 +20,15 @@ void TDXDraw::FillSurface(Rgb colour) {
 }
 
 void TDXDraw::DrawText(int x, int y, std::string_view text, Rgb colour, int size) {
-  if (host_.Recording()) host_.Record(HostEvent::TextAt(x, y, size, std::string(text)));
-  host_.BackSurface().DrawText(x, y, text, colour, size, outlined_);
+  DrawShownAs(x, y, text, text, colour, size);
+}
+
+void TDXDraw::DrawShownAs(int x, int y, std::string_view text, std::string_view shown, Rgb colour,
+                          int size) {
+  if (host_.Recording()) {
+    host_.Record(HostEvent::TextAt(x, y, size, std::string(text), std::string(shown)));
+  }
+  if (!shown.empty()) host_.BackSurface().DrawText(x, y, shown, colour, size, outlined_);
 }
 
 void TDXDraw::Present() {

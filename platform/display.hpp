@@ -20,6 +20,10 @@ class TDXDraw {
   void FillSurface(Rgb colour);
   // Text at (x, y), transparent background; size in points (12 for the screens).
   void DrawText(int x, int y, std::string_view text, Rgb colour = {255, 255, 255}, int size = 12);
+  // One of the game's texts, recorded as the game wrote it, with `shown` drawn in its place:
+  // the text in the player's language, or nothing at all.
+  void DrawShownAs(int x, int y, std::string_view text, std::string_view shown,
+                   Rgb colour = {255, 255, 255}, int size = 12);
   // Whether texts are drawn with a dark rim around their strokes (the enhanced look's,
   // which has more than black behind them).
   void SetTextOutline(bool outlined) { outlined_ = outlined; }

@@ -12,8 +12,8 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return Left < o.Right && Right > o.Left && Top < o.Bottom && Bottom > o.Top;
   }
-  int32_t Width() const { return Right - Left; }
-  int32_t Height() const { return Bottom - Top; }
+  constexpr int32_t Width() const { return Right - Left; }
+  constexpr int32_t Height() const { return Bottom - Top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

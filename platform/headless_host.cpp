@@ -25,13 +25,14 @@ class SilentAudio : public AudioDevice {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : recordEvents_(options.recordEvents),
+      largestWindowScale_(options.largestWindowScale),
       text_(std::make_unique<TextRenderer>()),
       surface_(std::make_unique<Surface>(options.surfaceWidth, options.surfaceHeight, *text_)),
       audio_(std::make_unique<SilentAudio>(options.soundDevice)) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
-void HeadlessHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
+void HeadlessHost::ReadDevices(InputStates& states, JoystickPosition& joystick) {
   states = {};
   joystick = {};
   if (!focused_) return;
@@ -44,7 +45,7 @@ std::unique_ptr<MusicStream> HeadlessHost::OpenMusic(const std::filesystem::path
   return std::make_unique<SilentMusic>(Mp3Decoder(path).LengthMs());
 }
 
-void HeadlessHost::ShowMessage(const std::string& text, bool error) {
+void HeadlessHost::ShowMessage(const std::string& text, bool error, const std::string&) {
   Record(HostEvent::Of(error ? HostEvent::Kind::Error : HostEvent::Kind::Message, text));
 }
 
@@ -65,15 +66,22 @@ void HeadlessHost::SetFocus(bool focused) {
 }
 
 void HeadlessHost::Click() {
-  if (OnClick) OnClick();
+  if (OnClick && !PanelOpen()) OnClick();
+}
+
+void HeadlessHost::PressScreenKey(ScreenKey key) {
+  if (OnScreenKey && !PanelOpen()) OnScreenKey(key);
 }
 
 bool HeadlessHost::RunFrameSlot(int32_t lagMs) {
   clock_ += static_cast<uint32_t>(lagMs);
   PollPlayers();
   RunPosted();
-  if (closing_ || Timer() == nullptr || !Timer()->Running()) return false;
+  WatchWhilePaused();
+  if (PanelOpen()) DrawPanel();
+  if (closing_ || PanelOpen() || Timer() == nullptr || !Timer()->Running()) return false;
   Timer()->Idle();
+  WatchWhilePaused();
   return true;
 }
 

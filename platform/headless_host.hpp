@@ -18,6 +18,8 @@ struct HeadlessOptions {
   bool recordEvents = true;
   int32_t surfaceWidth = 392;
   int32_t surfaceHeight = 478;
+  // The window's largest enlargement, as if a display of that size were there.
+  int largestWindowScale = 2;
 };
 
 class HeadlessHost : public Host {
@@ -32,16 +34,16 @@ class HeadlessHost : public Host {
   void Present() override {}
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   const std::string& Caption() const override { return caption_; }
-  void ReadInput(InputStates& states, JoystickPosition& joystick) override;
   AudioDevice& Audio() override { return *audio_; }
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path) override;
-  void ShowMessage(const std::string& text, bool error) override;
+  void ShowMessage(const std::string& text, bool error, const std::string& below) override;
   void Close() override;
   bool Closing() const override { return closing_; }
   void Record(const HostEvent& event) override {
     if (recordEvents_) events_.push_back(event);
   }
   bool Recording() const override { return recordEvents_; }
+  int LargestWindowScale() const override { return largestWindowScale_; }
 
   // What the devices read from the next ReadInput on.
   void SetInput(InputStates held, JoystickPosition joystick = {});
@@ -49,6 +51,10 @@ class HeadlessHost : public Host {
   void SetFocus(bool focused);
   // A click on the playfield.
   void Click();
+  // A key that opens one of the game's screens, pressed.
+  void PressScreenKey(ScreenKey key);
+  // A key or button pressed while a panel is open.
+  void PressInPanel(const PanelInput& input) { Host::PressInPanel(input); }
 
   // One frame slot of the display: the clock moves on by lagMs, music players and
   // posted callbacks run, then the frame timer ticks if it is running. Returns whether
@@ -57,11 +63,15 @@ class HeadlessHost : public Host {
 
   std::vector<HostEvent> TakeEvents();
 
+ protected:
+  void ReadDevices(InputStates& states, JoystickPosition& joystick) override;
+
  private:
   uint32_t clock_ = 0;
   bool focused_ = false;
   bool closing_ = false;
   bool recordEvents_;
+  int largestWindowScale_;
   std::string caption_;
   InputStates held_;
   JoystickPosition joystick_;

@@ -2,9 +2,68 @@
 
 #include <algorithm>
 
+#include "platform/frame_timer.hpp"
 #include "platform/media_player.hpp"
+#include "platform/surface.hpp"
 
 namespace zephyrion {
+
+void Host::ReadInput(InputStates& states, JoystickPosition& joystick) {
+  ReadDevices(states, joystick);
+  held_.Filter(states);
+}
+
+void Host::WatchWhilePaused() {
+  const bool paused = timer_ != nullptr && !timer_->Enabled();
+  if (!paused && !PanelOpen()) {
+    held_.End();
+    return;
+  }
+  InputStates read;
+  JoystickPosition joystick;
+  ReadDevices(read, joystick);
+  if (!held_.Active()) {
+    held_.Begin(read);
+    return;
+  }
+  const InputStates pressed = held_.Waiting(read);
+  if (paused && !PanelOpen() && pressed.Has(kPauseButton) && OnClick) OnClick();
+}
+
+void Host::OpenPanel(std::unique_ptr<Panel> panel) {
+  const Surface& surface = BackSurface();
+  frozen_.resize(static_cast<size_t>(surface.Width()) * surface.Height());
+  for (int32_t y = 0; y < surface.Height(); ++y) {
+    std::copy_n(surface.Row(y), surface.Width(), frozen_.begin() + ptrdiff_t{y} * surface.Width());
+  }
+  panel_ = std::move(panel);
+  // What is held as it opens may go on being held; nothing pressed from now on counts.
+  InputStates read;
+  JoystickPosition joystick;
+  ReadDevices(read, joystick);
+  held_.Begin(read);
+}
+
+void Host::PressInPanel(const PanelInput& input) {
+  if (!panel_ || panel_->Handle(input)) return;
+  panel_.reset();
+  frozen_.clear();
+  if (timer_) timer_->ResetClocks();
+}
+
+void Host::DrawPanel() {
+  if (!panel_) return;
+  Surface& surface = BackSurface();
+  for (int32_t y = 0; y < surface.Height(); ++y) {
+    std::copy_n(frozen_.begin() + ptrdiff_t{y} * surface.Width(), surface.Width(), surface.Row(y));
+  }
+  panel_->Draw(surface);
+}
+
+void Host::SetGains(const AudioGains& gains) {
+  gains_ = gains;
+  Audio().SetGains(gains);
+}
 
 void Host::DetachPlayer(TMediaPlayer* player) {
   players_.erase(std::remove(players_.begin(), players_.end(), player), players_.end());

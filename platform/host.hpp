@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/held_input.hpp"
 #include "platform/input_states.hpp"
+#include "platform/panel.hpp"
+#include "platform/settings.hpp"
 
 namespace zephyrion {
 
@@ -27,6 +30,9 @@ struct HostEvent {
   std::string name;            // sound name, player name ("BGM1"), or the text
   std::string op;              // music: "play", "stop", "seek", "notify-on", "notify-off"
   int x = 0, y = 0, size = 0;  // text
+  // Text: what was drawn in its place (the text in the player's language, or nothing).
+  // A trace keeps the game's own text alone.
+  std::string shown;
 
   static HostEvent Of(Kind kind, std::string name, std::string op = {}) {
     HostEvent e;
@@ -35,11 +41,12 @@ struct HostEvent {
     e.op = std::move(op);
     return e;
   }
-  static HostEvent TextAt(int x, int y, int size, std::string text) {
+  static HostEvent TextAt(int x, int y, int size, std::string text, std::string shown) {
     HostEvent e = Of(Kind::Text, std::move(text));
     e.x = x;
     e.y = y;
     e.size = size;
+    e.shown = std::move(shown);
     return e;
   }
 };
@@ -104,21 +111,47 @@ class Host {
   virtual void SetCaption(const std::string& caption) = 0;
   virtual const std::string& Caption() const = 0;
 
-  // Input: keyboard and joystick merged; everything released while the window does not
-  // have the focus. A key pressed and released since the last call still reads as held.
-  virtual void ReadInput(InputStates& states, JoystickPosition& joystick) = 0;
+  // Input for the game: keyboard and joystick merged; everything released while the window
+  // does not have the focus, and whatever was pressed while the game took no input (paused)
+  // until it is let go. A key pressed and released since the last call still reads as held.
+  void ReadInput(InputStates& states, JoystickPosition& joystick);
 
   virtual AudioDevice& Audio() = 0;
   // Throws std::runtime_error when the file cannot be opened as music.
   virtual std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path) = 0;
 
   // A modal box with one OK button and the application title as caption; also written
-  // to stderr. error marks the box of an error raised in a tick.
-  virtual void ShowMessage(const std::string& text, bool error) = 0;
+  // to stderr. error marks the box of an error raised in a tick; `below` is a line of the
+  // enhanced look's under the text (the new high score), shown but never recorded.
+  virtual void ShowMessage(const std::string& text, bool error, const std::string& below) = 0;
 
   // Ends the message loop once the current tick is over.
   virtual void Close() = 0;
   virtual bool Closing() const = 0;
+
+  // Opens a panel over the frozen picture; it stays until it closes itself. No tick runs
+  // meanwhile, and the first tick after it counts its time from the closing.
+  void OpenPanel(std::unique_ptr<Panel> panel);
+  bool PanelOpen() const { return panel_ != nullptr; }
+  // Called when a key that opens one of the game's screens is pressed (none is while a
+  // panel is open).
+  std::function<void(ScreenKey)> OnScreenKey;
+
+  // What the player may change while the game runs (the options). The window host applies
+  // them; the headless host only keeps them.
+  virtual void SetGains(const AudioGains& gains);
+  const AudioGains& Gains() const { return gains_; }
+  // The window's enlargement (0: the largest that fits), and the largest that fits; 0
+  // where the host has no window of its own to size (a page).
+  virtual void SetWindowScale(int scale) { windowScale_ = scale; }
+  int WindowScale() const { return windowScale_; }
+  virtual int LargestWindowScale() const { return 0; }
+  // Full screen at the desktop's own mode, or a window.
+  virtual void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+  virtual bool FullScreen() const { return fullScreen_; }
+  // The keys the settings add to the game's actions.
+  virtual void SetExtraKeys(const std::vector<ExtraKey>& keys) { extraKeys_ = keys; }
+  const std::vector<ExtraKey>& ExtraKeys() const { return extraKeys_; }
 
   // A record of what the game did (the headless host keeps it; the window host ignores it).
   virtual void Record(const HostEvent& event) { (void)event; }
@@ -139,12 +172,30 @@ class Host {
   void DetachPlayer(TMediaPlayer* player);
 
  protected:
+  // What the devices read now, as ReadInput gives it but for what was held back.
+  virtual void ReadDevices(InputStates& states, JoystickPosition& joystick) = 0;
+  // In every turn of the loop, before its tick and after it: while the game is paused (from
+  // the pausing tick on) or a panel is open, the devices are read and held back from it,
+  // and a new press of the pause key (Tab, the controller's Start) resumes a pause as a
+  // click does.
+  void WatchWhilePaused();
   // Runs the callbacks posted so far; those they post run in the next round.
   void RunPosted();
+  // A press for the open panel; closes it when the panel says so.
+  void PressInPanel(const PanelInput& input);
+  // The open panel over the frozen picture, on the back surface.
+  void DrawPanel();
   TDXTimer* Timer() const { return timer_; }
   void PollPlayers();
 
  private:
+  HeldInput held_;
+  std::unique_ptr<Panel> panel_;
+  std::vector<uint32_t> frozen_;  // the picture the panel opened over, row after row
+  AudioGains gains_;
+  int windowScale_ = 1;
+  bool fullScreen_ = false;
+  std::vector<ExtraKey> extraKeys_;
   std::vector<std::function<void()>> posted_;
   TDXTimer* timer_ = nullptr;
   std::vector<TMediaPlayer*> players_;

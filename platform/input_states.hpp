@@ -38,12 +38,21 @@ class InputStates {
   bool Has(InputState s) const { return bits_.test(static_cast<int>(s)); }
   void Set(InputState s, bool on = true) { bits_.set(static_cast<int>(s), on); }
   void Merge(const InputStates& other) { bits_ |= other.bits_; }
+  // The states of this set that the other has too, or does not have.
+  InputStates Common(const InputStates& other) const { return With(bits_ & other.bits_); }
+  InputStates Except(const InputStates& other) const { return With(bits_ & ~other.bits_); }
   bool Empty() const { return bits_.none(); }
   unsigned long long Bits() const { return bits_.to_ullong(); }
   static InputStates FromBits(unsigned long long bits);
   friend bool operator==(const InputStates&, const InputStates&) = default;
 
  private:
+  static InputStates With(std::bitset<kInputStateCount> bits) {
+    InputStates s;
+    s.bits_ = bits;
+    return s;
+  }
+
   std::bitset<kInputStateCount> bits_;
 };
 

@@ -69,17 +69,38 @@ std::vector<InputState> StatesOfKey(SDL_Keycode key, SDL_Scancode scancode,
   return states;
 }
 
-KeyChoice ChooseExtraKey(std::string_view name, InputState action) {
+std::string KeyName(int32_t key) {
+  return SDL_GetKeyName(key);
+}
+
+std::vector<std::string> GameKeyNames(InputState state) {
+  std::vector<std::string> names;
+  for (const Binding& binding : kBindings) {
+    if (binding.state != state) continue;
+    for (SDL_Keycode key : binding.keys) {
+      if (key != SDLK_UNKNOWN) names.push_back(KeyName(key));
+    }
+  }
+  return names;
+}
+
+KeyChoice ChooseExtraKey(std::string_view name, InputState action,
+                         const std::vector<ExtraKey>& extra) {
+  using Refusal = KeyChoice::Refusal;
   const std::string text(name);
+  auto refused = [&text](Refusal refusal, const char* why) {
+    return KeyChoice{std::nullopt, "'" + text + "' " + why, refusal};
+  };
   const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
-  if (key == SDLK_UNKNOWN) return {std::nullopt, "'" + text + "' is no key name of SDL"};
+  if (key == SDLK_UNKNOWN) return refused(Refusal::NoSuchKey, "is no key name of SDL");
   if (key == SDLK_F11 || key == SDLK_m) {
-    return {std::nullopt, "'" + text + "' is kept for full screen and sound"};
+    return refused(Refusal::Kept, "is kept for full screen and sound");
   }
-  for (InputState bound : StatesOfKey(key, SDL_GetScancodeFromKey(key))) {
-    if (bound != action) return {std::nullopt, "'" + text + "' already works another action"};
+  if (key == SDLK_o) return refused(Refusal::Kept, "is kept for the options");
+  for (InputState bound : StatesOfKey(key, SDL_GetScancodeFromKey(key), extra)) {
+    if (bound != action) return refused(Refusal::Taken, "already works another action");
   }
-  return {key, {}};
+  return {key, {}, Refusal::None};
 }
 
 }  // namespace zephyrion

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/input_states.hpp"
+#include "platform/key_names.hpp"
 #include "platform/settings.hpp"
 
 namespace zephyrion {
@@ -19,14 +20,5 @@ namespace zephyrion {
 // the extra keys.
 std::vector<InputState> StatesOfKey(SDL_Keycode key, SDL_Scancode scancode,
                                     const std::vector<ExtraKey>& extra = {});
-
-// The key of one of SDL's key names ("W", "Left Ctrl", "Keypad 5"), without regard to
-// case; or what stands against binding it: no such key, a key the window keeps for
-// itself (F11, M), or a key that already works another action.
-struct KeyChoice {
-  std::optional<SDL_Keycode> key;
-  std::string problem;
-};
-KeyChoice ChooseExtraKey(std::string_view name, InputState action);
 
 }  // namespace zephyrion

@@ -21,6 +21,12 @@ constexpr int kMaxWidth = 352;
 constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 24;
 constexpr const char* kCaption = "Zephyrion";
+constexpr int kBelowSize = 18;
+constexpr int kBelowHeight = 26;
+// Where a box stands when it fits there: under the lines of the game-over screen (y 200 to
+// 232) and of the clear screen (y 220 to 252).
+constexpr int kTopBelowTheScreens = 262;
+constexpr int kMargin = 8;
 
 constexpr Rgb kBody{20, 24, 52};
 constexpr Rgb kFrame{170, 180, 230};
@@ -28,6 +34,7 @@ constexpr Rgb kCaptionBar{44, 64, 150};
 constexpr Rgb kErrorBar{150, 36, 36};
 constexpr Rgb kButton{56, 76, 170};
 constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBelowColour{255, 230, 150};
 
 bool StartsCharacter(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -43,8 +50,9 @@ void Framed(SDL_Surface* surface, SDL_Rect area, Rgb inside, Rgb frame) {
   Fill(surface, {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, inside);
 }
 
-void Write(SDL_Surface* surface, TextRenderer& text, std::string_view line, int x, int y) {
-  SDL_Surface* rendered = text.Render(line, kWhite, kPointSize);
+void Write(SDL_Surface* surface, TextRenderer& text, std::string_view line, int x, int y,
+           Rgb colour = kWhite, int pointSize = kPointSize) {
+  SDL_Surface* rendered = text.Render(line, colour, pointSize);
   if (rendered == nullptr) return;
   SDL_Rect at{x, y, rendered->w, rendered->h};
   SDL_BlitSurface(rendered, nullptr, surface, &at);
@@ -80,8 +88,9 @@ std::vector<std::string> WrapText(TextRenderer& text, std::string_view message, 
   return lines;
 }
 
-MessagePanel::MessagePanel(TextRenderer& text, std::string_view message, bool error)
-    : allGlyphs_(text.HasAllGlyphs(message)) {
+MessagePanel::MessagePanel(TextRenderer& text, std::string_view message, bool error,
+                           std::string_view below)
+    : below_(below), allGlyphs_(text.HasAllGlyphs(message)) {
   lines_ = WrapText(text, message, kPointSize, kMaxWidth - 2 * kPadding);
   // As many lines as the playfield holds; a longer message is on stderr in full.
   const int maxLines =
@@ -91,11 +100,12 @@ MessagePanel::MessagePanel(TextRenderer& text, std::string_view message, bool er
   int widest = text.Width(kCaption, kPointSize);
   for (const std::string& line : lines_)
     widest = std::max(widest, text.Width(line, kPointSize));
+  if (!below_.empty()) widest = std::max(widest, text.Width(below_, kBelowSize));
   const int width = std::clamp(widest + 2 * kPadding, kMinWidth, kMaxWidth);
   const int height = kCaptionHeight + kPadding + static_cast<int>(lines_.size()) * kLineHeight +
-                     kPadding + kButtonHeight + kPadding;
+                     (below_.empty() ? 0 : kBelowHeight) + kPadding + kButtonHeight + kPadding;
   const int left = (kPlayfieldWidth - width) / 2;
-  const int top = (kPlayfieldHeight - height) / 2;
+  const int top = std::max(0, std::min(kTopBelowTheScreens, kPlayfieldHeight - kMargin - height));
   bounds_ = {left, top, left + width, top + height};
   const int buttonLeft = left + (width - kButtonWidth) / 2;
   const int buttonTop = top + height - kPadding - kButtonHeight;
@@ -118,6 +128,10 @@ void MessagePanel::Draw(TextRenderer& text, bool error) {
   for (const std::string& line : lines_) {
     Write(picture_, text, line, (w - text.Width(line, kPointSize)) / 2, y);
     y += kLineHeight;
+  }
+  if (!below_.empty()) {
+    Write(picture_, text, below_, (w - text.Width(below_, kBelowSize)) / 2, y, kBelowColour,
+          kBelowSize);
   }
   const SDL_Rect button{ok_.Left - bounds_.Left, ok_.Top - bounds_.Top, ok_.Width(), ok_.Height()};
   Framed(picture_, button, kButton, kWhite);

@@ -1,6 +1,7 @@
 // The game's message box as the window draws it: a framed panel with a caption bar, the
 // message in the game's own font (wrapped to the panel), and an OK button, laid out on
-// the playfield. The window shows it over the frozen picture until the player closes it.
+// the playfield below the texts of the game-over and clear screens, which it never covers.
+// The window shows it over the frozen picture until the player closes it.
 #pragma once
 
 #include <string>
@@ -17,8 +18,10 @@ class TextRenderer;
 
 class MessagePanel {
  public:
-  // error marks the box of an error raised in a tick (its caption bar is red).
-  MessagePanel(TextRenderer& text, std::string_view message, bool error);
+  // error marks the box of an error raised in a tick (its caption bar is red); `below`, a
+  // line written large under the message (the new high score), or nothing.
+  MessagePanel(TextRenderer& text, std::string_view message, bool error,
+               std::string_view below = {});
   ~MessagePanel();
   MessagePanel(const MessagePanel&) = delete;
   MessagePanel& operator=(const MessagePanel&) = delete;
@@ -36,6 +39,7 @@ class MessagePanel {
   void Draw(TextRenderer& text, bool error);
 
   std::vector<std::string> lines_;
+  std::string below_;
   Rect bounds_;
   Rect ok_;  // on the playfield
   bool allGlyphs_ = true;

@@ -41,6 +41,8 @@ class SdlDevices {
   void Read(InputStates& states, JoystickPosition& joystick);
   // Forgets everything held, as when the window loses the focus.
   void ReleaseAll();
+  // The keys the settings add, from the next key pressed on.
+  void SetExtraKeys(std::vector<ExtraKey> keys) { extraKeys_ = std::move(keys); }
 
  private:
   void OpenDevices();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -98,6 +99,65 @@ bool SessionBusListens() {
   return ::stat((std::string(runtime) + "/bus").c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+// The panel's meaning of a key: the game's directions, the keys that confirm and go back.
+PanelKey PanelKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP:
+    case SDLK_k:
+    case SDLK_KP_8:
+      return PanelKey::Up;
+    case SDLK_DOWN:
+    case SDLK_j:
+    case SDLK_KP_2:
+      return PanelKey::Down;
+    case SDLK_LEFT:
+    case SDLK_h:
+    case SDLK_KP_4:
+      return PanelKey::Left;
+    case SDLK_RIGHT:
+    case SDLK_l:
+    case SDLK_KP_6:
+      return PanelKey::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_z:
+    case SDLK_SPACE:
+      return PanelKey::Confirm;
+    case SDLK_ESCAPE:
+    case SDLK_x:
+      return PanelKey::Back;
+    case SDLK_DELETE:
+    case SDLK_BACKSPACE:
+      return PanelKey::Remove;
+    default:
+      return PanelKey::Key;
+  }
+}
+
+// A controller's d-pad moves through a panel, south confirms, east and Back go back, west
+// removes.
+std::optional<PanelKey> PanelKeyOf(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PanelKey::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PanelKey::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PanelKey::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PanelKey::Right;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PanelKey::Confirm;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PanelKey::Back;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PanelKey::Remove;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int LargestFittingScale(int usableWidth, int usableHeight) {
@@ -123,9 +183,9 @@ SdlHost::SdlHost(WindowOptions options) : options_(std::move(options)) {
   surface_ = std::make_unique<Surface>(kPlayfieldWidth, kPlayfieldHeight, *text_);
   OpenWindow();
   audio_ = std::make_unique<SdlAudio>();
-  gains_ = options_.gains;
-  audio_->SetGains(gains_);
+  SetGains(options_.gains);
   devices_ = std::make_unique<SdlDevices>(options_.extraKeys, options_.controllerMappings);
+  Host::SetExtraKeys(options_.extraKeys);
   text_->Ready();
 }
 
@@ -171,12 +231,8 @@ void SdlHost::OpenWindow() {
   // loads the OpenGL stack after all and, without a GPU, costs far more than X11's
   // shared-memory images (SDL_FRAMEBUFFER_ACCELERATION still overrides it).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  int scale = options_.scale;
-  if (scale < 1) {
-    SDL_Rect usable;
-    scale =
-        SDL_GetDisplayUsableBounds(0, &usable) == 0 ? LargestFittingScale(usable.w, usable.h) : 1;
-  }
+  Host::SetWindowScale(options_.scale);
+  const int scale = options_.scale < 1 ? LargestWindowScale() : options_.scale;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kPlayfieldWidth * scale, kPlayfieldHeight * scale, SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) Fail("cannot open the window");
@@ -285,12 +341,34 @@ void SdlHost::ShowFrame(SDL_Texture* box, const Rect* boxBounds) {
   SDL_RenderPresent(renderer_);
 }
 
+int SdlHost::LargestWindowScale() const {
+  SDL_Rect usable;
+  return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? LargestFittingScale(usable.w, usable.h) : 1;
+}
+
+void SdlHost::SetWindowScale(int scale) {
+  Host::SetWindowScale(scale);
+  const int times = scale < 1 ? LargestWindowScale() : scale;
+  SDL_SetWindowSize(window_, kPlayfieldWidth * times, kPlayfieldHeight * times);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  frameChanged_ = true;
+}
+
+void SdlHost::SetFullScreen(bool fullScreen) {
+  if (fullScreen != FullScreen()) ToggleFullScreen();
+}
+
+void SdlHost::SetExtraKeys(const std::vector<ExtraKey>& keys) {
+  Host::SetExtraKeys(keys);
+  devices_->SetExtraKeys(keys);
+}
+
 void SdlHost::SetCaption(const std::string& caption) {
   caption_ = caption;
   SDL_SetWindowTitle(window_, caption.c_str());
 }
 
-void SdlHost::ReadInput(InputStates& states, JoystickPosition& joystick) {
+void SdlHost::ReadDevices(InputStates& states, JoystickPosition& joystick) {
   if (!focused_) {
     states = {};
     joystick = {};
@@ -308,10 +386,10 @@ std::unique_ptr<MusicStream> SdlHost::OpenMusic(const std::filesystem::path& pat
   return audio_->OpenMusic(path);
 }
 
-void SdlHost::ShowMessage(const std::string& text, bool error) {
+void SdlHost::ShowMessage(const std::string& text, bool error, const std::string& below) {
   std::cerr << "zephyrion: " << text << '\n';
   if (window_ == nullptr) return;
-  const MessagePanel panel(*text_, text, error);
+  const MessagePanel panel(*text_, text, error, below);
   if (!panel.AllGlyphsShown()) {
     std::cerr << "zephyrion: the font " << text_->FontFamily()
               << " has no glyph for some of the message\n";
@@ -392,9 +470,10 @@ bool SdlHost::HandleBoxEvent(const SDL_Event& event, const Rect& okButton) {
 }
 
 void SdlHost::ToggleMute() {
-  gains_.muted = !gains_.muted;
-  audio_->SetGains(gains_);
-  std::cerr << (gains_.muted ? "zephyrion: sound off (M turns it on)\n" : "zephyrion: sound on\n");
+  AudioGains gains = Gains();
+  gains.muted = !gains.muted;
+  SetGains(gains);
+  std::cerr << (gains.muted ? "zephyrion: sound off (M turns it on)\n" : "zephyrion: sound on\n");
 }
 
 void SdlHost::ToggleFullScreen() {
@@ -433,6 +512,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
   // The window may have been uncovered, resized or moved: show the picture again.
   if (event.type == SDL_WINDOWEVENT) frameChanged_ = true;
   if (ignoreDevices_) return;
+  if (HandlePanelEvent(event)) return;
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
@@ -443,6 +523,47 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     return;
   }
   devices_->Handle(event);
+}
+
+bool SdlHost::HandlePanelEvent(const SDL_Event& event) {
+  const bool open = PanelOpen();
+  switch (event.type) {
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (!open) {
+        if (key == SDLK_o && !event.key.repeat && OnScreenKey) OnScreenKey(ScreenKey::Options);
+        return false;
+      }
+      const PanelKey meaning = PanelKeyOf(key);
+      // A held direction steps on (a volume runs up); nothing else repeats.
+      const bool direction = meaning == PanelKey::Up || meaning == PanelKey::Down ||
+                             meaning == PanelKey::Left || meaning == PanelKey::Right;
+      if (event.key.repeat && !direction) return true;
+      PressInPanel({.key = meaning, .keyCode = key, .keyName = SDL_GetKeyName(key)});
+      return true;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+      if (!open) {
+        if (button == SDL_CONTROLLER_BUTTON_BACK && OnScreenKey) OnScreenKey(ScreenKey::Options);
+        return false;
+      }
+      if (const std::optional<PanelKey> key = PanelKeyOf(button))
+        PressInPanel(PanelInput::Button(*key));
+      return true;
+    }
+    case SDL_JOYBUTTONDOWN:
+      // A joystick that is no controller: its first button confirms, its second goes back.
+      if (open && event.jbutton.button < 2) {
+        PressInPanel(
+            PanelInput::Button(event.jbutton.button == 0 ? PanelKey::Confirm : PanelKey::Back));
+      }
+      return open;
+    case SDL_MOUSEBUTTONUP:
+      return open;  // a click never resumes anything behind a panel
+    default:
+      return false;
+  }
 }
 
 void SdlHost::PumpEvents() {
@@ -463,10 +584,18 @@ bool SdlHost::RunFrame() {
   PumpEvents();
   PollPlayers();
   RunPosted();
+  WatchWhilePaused();
   if (closing_) return false;
-  const bool ticks = Timer() && Timer()->Running() && pacer_->TickDue(frameStart);
-  if (ticks) Timer()->Idle();
+  const bool ticks = Timer() && Timer()->Running() && !PanelOpen() && pacer_->TickDue(frameStart);
+  if (ticks) {
+    Timer()->Idle();
+    WatchWhilePaused();
+  }
   if (closing_) return ticks;
+  if (PanelOpen()) {
+    DrawPanel();
+    Present();
+  }
   // Between ticks (a paused game, a display faster than the game) the window keeps the
   // picture it has.
   if (frameChanged_) {

@@ -52,12 +52,16 @@ class SdlHost : public Host {
   void Present() override;
   void SetCaption(const std::string& caption) override;
   const std::string& Caption() const override { return caption_; }
-  void ReadInput(InputStates& states, JoystickPosition& joystick) override;
   AudioDevice& Audio() override;
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path) override;
-  void ShowMessage(const std::string& text, bool error) override;
+  void ShowMessage(const std::string& text, bool error, const std::string& below) override;
   void Close() override { closing_ = true; }
   bool Closing() const override { return closing_; }
+  void SetWindowScale(int scale) override;
+  int LargestWindowScale() const override;
+  void SetFullScreen(bool fullScreen) override;
+  bool FullScreen() const override { return screen_ != Screen::Window; }
+  void SetExtraKeys(const std::vector<ExtraKey>& keys) override;
 
   // Runs the message loop until the form closes.
   virtual void Run();
@@ -83,6 +87,7 @@ class SdlHost : public Host {
   std::function<void()> OnDisplayLost;
 
  protected:
+  void ReadDevices(InputStates& states, JoystickPosition& joystick) override;
   void SetFocus(bool focused);
   // Once a modal box has closed: nothing held before or pressed in it reaches the game,
   // the window shows the game again, and the next tick counts its time from now.
@@ -93,6 +98,8 @@ class SdlHost : public Host {
   bool EnterOriginalMode(std::string& why);
   bool EnterDesktopMode(std::string& why);
   void HandleEvent(const SDL_Event& event);
+  // A key or button for the open panel, or one that opens a screen; true when it was one.
+  bool HandlePanelEvent(const SDL_Event& event);
   bool HandleBoxEvent(const SDL_Event& event, const Rect& okButton);
   // Where the playfield lies in the window's pixels.
   SDL_Rect PlayfieldPlace();
@@ -122,7 +129,6 @@ class SdlHost : public Host {
   bool focused_ = false;
   Screen screen_ = Screen::Window;
   bool ignoreDevices_ = false;
-  AudioGains gains_;
   bool frameChanged_ = true;  // the window does not show the last presented picture yet
   // ZEPHYRION_MEASURE_FRAMES=N: report the first presented tick, close after N.
   int measureFrames_ = 0;

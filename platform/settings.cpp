@@ -10,6 +10,7 @@
 
 #include "platform/formats/utf8_text.hpp"
 #include "platform/key_bindings.hpp"
+#include "platform/settings_file.hpp"
 #include "platform/storage.hpp"
 
 namespace zephyrion {
@@ -18,11 +19,7 @@ namespace {
 // A file of many bad lines is said in a few of them and a count of the rest.
 constexpr size_t kProblemsSaid = 5;
 
-struct Action {
-  const char* key;
-  InputState state;
-};
-constexpr std::array<Action, 8> kActions = {{
+constexpr std::array<KeyedAction, 8> kActions = {{
     {"up", InputState::Up},
     {"down", InputState::Down},
     {"left", InputState::Left},
@@ -71,11 +68,17 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
   }
   for (auto [name, flag] :
        {std::pair{"fullscreen", &settings.fullScreen}, std::pair{"mute", &settings.mute},
-        std::pair{"shake", &settings.shake}}) {
+        std::pair{"shake", &settings.shake}, std::pair{"show_fps", &settings.showFrameRate}}) {
     if (!Is(key, name)) continue;
     const auto on = ParseFlag(value);
     if (!on) return std::string(name) + " takes true or false";
     *flag = *on;
+    return "";
+  }
+  if (Is(key, "language")) {
+    const auto language = ParseLanguage(value);
+    if (!language) return "language takes ja or en";
+    settings.language = *language;
     return "";
   }
   if (Is(key, "look")) {
@@ -92,14 +95,14 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
     *volume = *level;
     return "";
   }
-  for (const Action& action : kActions) {
+  for (const KeyedAction& action : kActions) {
     if (!Is(key, action.key)) continue;
     std::vector<ExtraKey> keys;
     while (!value.empty()) {
       const auto comma = value.find(',');
       const std::string_view name = Trim(value.substr(0, comma));
       value = comma == std::string_view::npos ? std::string_view{} : value.substr(comma + 1);
-      const KeyChoice choice = ChooseExtraKey(name, action.state);
+      const KeyChoice choice = ChooseExtraKey(name, action.state, settings.extraKeys);
       if (!choice.key) return choice.problem;
       const ExtraKey extra{*choice.key, action.state};
       if (std::find(keys.begin(), keys.end(), extra) == keys.end()) keys.push_back(extra);
@@ -118,6 +121,53 @@ std::optional<Look> ParseLook(std::string_view text) {
   if (Is(text, "classic")) return Look::Classic;
   if (Is(text, "enhanced")) return Look::Enhanced;
   return std::nullopt;
+}
+
+std::span<const KeyedAction> KeyedActions() {
+  return kActions;
+}
+
+std::string SettingText(const Settings& settings, std::string_view key) {
+  auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+  if (key == "scale") {
+    return !settings.scale ? "1" : *settings.scale == 0 ? "auto" : std::to_string(*settings.scale);
+  }
+  if (key == "fullscreen") return flag(settings.fullScreen);
+  if (key == "music_volume") return std::to_string(settings.musicVolume);
+  if (key == "effects_volume") return std::to_string(settings.effectsVolume);
+  if (key == "mute") return flag(settings.mute);
+  if (key == "look") return settings.look == Look::Classic ? "classic" : "enhanced";
+  if (key == "shake") return flag(settings.shake);
+  if (key == "show_fps") return flag(settings.showFrameRate);
+  if (key == "language") return std::string(LanguageCode(settings.language));
+  std::string names;
+  for (const KeyedAction& action : kActions) {
+    if (key != action.key) continue;
+    for (const ExtraKey& extra : settings.extraKeys) {
+      if (extra.state != action.state) continue;
+      names += (names.empty() ? "" : ", ") + KeyName(extra.key);
+    }
+  }
+  return names;
+}
+
+void SaveSettings(Storage& storage, const Settings& settings,
+                  const std::vector<std::string>& keys) {
+  SettingValues values;
+  for (const std::string& key : keys)
+    values.emplace_back(key, SettingText(settings, key));
+  const std::string text = storage.Read(StoredItem::Settings).value_or("");
+  storage.Write(StoredItem::Settings, SettingsWithValues(text, values));
+}
+
+std::optional<Language> ParseLanguage(std::string_view text) {
+  if (Is(text, "ja")) return Language::Japanese;
+  if (Is(text, "en")) return Language::English;
+  return std::nullopt;
+}
+
+std::string_view LanguageCode(Language language) {
+  return language == Language::English ? "en" : "ja";
 }
 
 std::optional<int> ParseScale(std::string_view text) {

@@ -8,17 +8,21 @@
 //   music_volume = 0..100, effects_volume = 0..100, mute = true | false
 //   look = enhanced | classic  the game's picture and sounds with or without the effects
 //   shake = true | false       the enhanced look shakes the picture when a bomb goes off
+//   show_fps = true | false    the enhanced look shows the frame rate (the classic always)
+//   language = ja | en         the game's texts in Japanese, its own, or in English
 //   up, down, left, right, fire, bomb, pause, quit = key names, separated by commas:
 //                              extra keys for the action, beside the game's own
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/input_states.hpp"
+#include "platform/language.hpp"
 #include "platform/look.hpp"
 
 namespace zephyrion {
@@ -40,11 +44,28 @@ struct Settings {
   bool mute = false;
   Look look = Look::Enhanced;
   bool shake = true;
+  bool showFrameRate = true;
+  Language language = Language::Japanese;
   std::vector<ExtraKey> extraKeys;
 };
 
 // "1".."16", or "auto" for 0.
 std::optional<int> ParseScale(std::string_view text);
+
+// The actions that take extra keys, by their key in the file: up, down, left, right, fire,
+// bomb, pause, quit.
+struct KeyedAction {
+  const char* key;
+  InputState state;
+};
+std::span<const KeyedAction> KeyedActions();
+
+// A key's value as the settings hold it, as the file writes it ("auto", "true", "Left
+// Ctrl, C").
+std::string SettingText(const Settings& settings, std::string_view key);
+// Writes the values of those keys into the stored settings file, keeping everything else
+// of it. Throws std::runtime_error when it cannot be read or written.
+void SaveSettings(Storage& storage, const Settings& settings, const std::vector<std::string>& keys);
 
 struct ParsedSettings {
   Settings settings;

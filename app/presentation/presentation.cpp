@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/presentation/help_lines.hpp"
 #include "bosses/boss_shot.hpp"
 #include "enemies/enemy_shot.hpp"
 #include "final/hazard_ray.hpp"
@@ -119,6 +120,14 @@ void Presentation::DrawOverlay(Surface& surface) {
 
 void Presentation::DimForPause(Surface& surface) {
   Darken(Canvas::Of(surface), kPauseLevel);
+}
+
+void Presentation::DrawPauseHelp(Surface& surface, Language language) {
+  look::DrawPauseHelp(surface, host_.Text(), language);
+}
+
+void Presentation::DrawTitleHelp(Surface& surface, Language language) {
+  look::DrawTitleHelp(surface, host_.Text(), language);
 }
 
 void Presentation::GameStarted(const TSprite& ship) {

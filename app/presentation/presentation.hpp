@@ -20,6 +20,7 @@
 #include "app/presentation/boss_gauge.hpp"
 #include "app/presentation/effects.hpp"
 #include "app/presentation/look_sounds.hpp"
+#include "platform/language.hpp"
 #include "platform/sprite.hpp"
 #include "world/game_events.hpp"
 
@@ -49,8 +50,15 @@ class Presentation final : public GameEvents {
   void DrawEffects(Surface& surface);
   // the boss's bar and the fight's WARNING, over the screens and under the texts.
   void DrawOverlay(Surface& surface);
-  // At any time: the paused picture is dimmed before "PAUSE" is written over it.
+  // At any time: the paused picture is dimmed before "PAUSE" is written over it, and the
+  // way out of the pause written under it.
   void DimForPause(Surface& surface);
+  void DrawPauseHelp(Surface& surface, Language language);
+  // Over the title picture: what the keys do.
+  void DrawTitleHelp(Surface& surface, Language language);
+
+  // The player's choice, between games.
+  void SetShake(bool shake) { options_.shake = shake; }
 
   void GameStarted(const TSprite& ship) override;
   void ShipFired(const TSprite& shot) override;

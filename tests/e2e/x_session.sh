@@ -159,10 +159,10 @@ looks_like() {
   [[ -n "$d" ]] && awk -v d="$d" 'BEGIN { exit !(d < 0.06) }'
 }
 
-# message_box_shows: the game's message box (its frame and its OK button) is drawn in the
-# middle of the playfield.
+# message_box_shows: the game's message box (its frame and its OK button) is drawn under
+# the texts of the end screens.
 message_box_shows() {
-  grab "$work/box.png" 40x1+110+247 || return 1
+  grab "$work/box.png" 40x1+110+322 || return 1
   # A row of the panel between its message line and its button: the dark blue body.
   [[ $(convert "$work/box.png" -scale 1x1\! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:) == 20,24,52 ]]
 }

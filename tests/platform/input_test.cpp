@@ -234,7 +234,7 @@ TEST_F(WindowHostInput, TheMessageBoxKeepsItsKeysFromTheGame) {
   for (const SDL_Keycode closing : {SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE}) {
     Push(SDL_KEYDOWN, SDLK_x, SDL_SCANCODE_X);
     Push(SDL_KEYDOWN, closing, SDL_GetScancodeFromKey(closing));
-    host.ShowMessage("HIGHSCORE!", false);
+    host.ShowMessage("HIGHSCORE!", false, {});
     EXPECT_FALSE(host.Closing());
     Push(SDL_KEYUP, closing, SDL_GetScancodeFromKey(closing));
     EXPECT_TRUE(Read().Empty()) << SDL_GetKeyName(closing);
@@ -244,12 +244,12 @@ TEST_F(WindowHostInput, TheMessageBoxKeepsItsKeysFromTheGame) {
   const Rect& ok = panel.OkButton();
   Click(ok.Left - 5, ok.Top);
   Click((ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
-  host.ShowMessage("HIGHSCORE!", false);
+  host.ShowMessage("HIGHSCORE!", false, {});
   EXPECT_TRUE(Read().Empty());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  host.ShowMessage("HIGHSCORE!", false);
+  host.ShowMessage("HIGHSCORE!", false, {});
   EXPECT_TRUE(host.Closing()) << "closing the window inside the box ends the program";
 }
 

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "platform/key_bindings.hpp"
+#include "platform/settings_file.hpp"
 #include "tests/support/memory_storage.hpp"
 
 namespace zephyrion {
@@ -153,6 +154,60 @@ TEST(Settings, FilesTooLargeForWhatTheyHoldAreSaidInOneLineAndSkipped) {
   EXPECT_NE(said.find("': it is 70011 bytes long, more than the 65536 bytes"), std::string::npos);
   EXPECT_NE(said.find("zephyrion: gamecontrollerdb.txt is not used (cannot read '"),
             std::string::npos);
+}
+
+TEST(SettingsFile, OnlyTheValuesAskedForChangeAndMissingKeysComeLast) {
+  struct Case {
+    const char* name;
+    std::string text;
+    SettingValues values;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"an empty file", "", {{"mute", "true"}}, "mute = true\n"},
+      {"comments, unknown keys and the order stay",
+       "# mine\nvolume = 3\nmute=false\n\nscale = 2 \n",
+       {{"scale", "auto"}, {"mute", "true"}},
+       "# mine\nvolume = 3\nmute=true\n\nscale = auto\n"},
+      {"the last line of a key is the one that counts",
+       "scale = 2\nscale = 3\n",
+       {{"scale", "4"}},
+       "scale = 2\nscale = 4\n"},
+      {"a key in another case, a commented key",
+       "# look = classic\nLOOK = classic\n",
+       {{"look", "enhanced"}},
+       "# look = classic\nLOOK = enhanced\n"},
+      {"no line break at the end", "mute = true", {{"scale", "2"}}, "mute = true\nscale = 2\n"},
+      {"CRLF and a byte order mark",
+       "\xEF\xBB\xBFmute = true\r\n",
+       {{"mute", "false"}, {"up", "W"}},
+       "\xEF\xBB\xBFmute = false\r\nup = W\r\n"},
+      {"an empty value", "fire = C\n", {{"fire", ""}}, "fire = \n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SettingsWithValues(c.text, c.values), c.written) << c.name;
+}
+
+TEST(SettingsFile, WhatIsWrittenReadsBackAsItWasInPlay) {
+  Settings s;
+  s.scale = 0;
+  s.musicVolume = 40;
+  s.look = Look::Classic;
+  s.language = Language::English;
+  s.showFrameRate = false;
+  s.extraKeys = {{SDLK_LCTRL, Button(1)}, {SDLK_c, Button(1)}};
+  testing::MemoryStorage storage;
+  storage.items[StoredItem::Settings] = "# kept\nunknown = 1\n";
+  SaveSettings(storage, s, {"scale", "music_volume", "look", "language", "show_fps", "fire"});
+  const std::string written = storage.items[StoredItem::Settings];
+  EXPECT_TRUE(written.starts_with("# kept\nunknown = 1\n")) << written;
+  const Settings read = ParseSettings(written).settings;
+  EXPECT_EQ(read.scale, 0);
+  EXPECT_EQ(read.musicVolume, 40);
+  EXPECT_EQ(read.look, Look::Classic);
+  EXPECT_EQ(read.language, Language::English);
+  EXPECT_FALSE(read.showFrameRate);
+  EXPECT_EQ(read.extraKeys, s.extraKeys);
 }
 
 TEST(Settings, ExtraKeysAddToTheGameOwnKeys) {

@@ -1,6 +1,9 @@
 // The game-over and clear screens, the counting of wins and the extra lives.
 #include <gtest/gtest.h>
 
+#include "app/texts.hpp"
+#include "platform/message_panel.hpp"
+#include "platform/text_renderer.hpp"
 #include "tests/shell/events.hpp"
 #include "tests/support/game_fixture.hpp"
 #include "world/player.hpp"
@@ -52,6 +55,23 @@ TEST_F(EndScreensTest, GameOverCountsTheFallenChallengers) {
   const auto events = Host().TakeEvents();
   EXPECT_TRUE(HasText(events, "こうして2人の", 80, 200));
   EXPECT_TRUE(HasText(events, "挑戦者たちが散っていった", 100, 220));
+}
+
+TEST(EndScreenBox, TheHighScoreBoxCoversNoLineOfTheEndScreensInEitherLanguage) {
+  TextRenderer font;
+  for (const std::string& below : {std::string(), std::string("2147483647")}) {
+    const Rect box = MessagePanel(font, "HIGHSCORE!", false, below).Bounds();
+    for (const GameText* line : {&texts::kFallen, &texts::kFallenEnd, &texts::kYouAre,
+                                 &texts::kConqueror, &texts::kPerfectConqueror}) {
+      for (Language language : {Language::Japanese, Language::English}) {
+        const std::string shown = TextIn(language, *line, 99999);
+        // A line of text is about one and a half times its point size high, its rim included.
+        const Rect drawn{line->x, line->y, line->x + font.Width(shown, line->size),
+                         line->y + line->size * 3 / 2};
+        EXPECT_FALSE(drawn.Overlaps(box)) << shown << " under the box at " << box.Top;
+      }
+    }
+  }
 }
 
 TEST_F(EndScreensTest, EndingCountsTheWinOnceByItsKind) {

@@ -46,6 +46,39 @@ TEST_F(TickTest, TabStillHeldAtTheResumePausesAgain) {
   EXPECT_FALSE(Form().DXTimer.Enabled());
 }
 
+TEST_F(TickTest, TabAgainWhilePausedResumesAndIsSeenOnlyOnceLetGo) {
+  Start(1);
+  Hold(kPauseButton);
+  Tick(3);  // the pausing tick, then frame slots of the pause
+  ASSERT_FALSE(Form().DXTimer.Enabled());
+  Host().TakeEvents();
+  Hold(kPauseButton);  // pressed again: the game resumes, and does not see the key
+  EXPECT_TRUE(Form().DXTimer.Enabled());
+  EXPECT_EQ(Host().Caption(), "Zephyrion");
+  EXPECT_FALSE(Form().DXInput1.States.Has(kPauseButton));
+  Hold(kPauseButton, 30);
+  EXPECT_TRUE(Form().DXTimer.Enabled()) << "a Tab still held after the resume pauses nothing";
+  Tick();
+  Hold(kPauseButton, 2);  // let go and pressed again: the game sees it and pauses
+  EXPECT_FALSE(Form().DXTimer.Enabled());
+}
+
+TEST_F(TickTest, KeysPressedWhilePausedNeverReachTheGame) {
+  Start(1);
+  Hold(kPauseButton);
+  Tick(2);
+  Hold(kQuitButton);  // a tap of Esc during the pause
+  Tick();
+  Hold(kBombButton, 3);  // and the bomb, still held at the click
+  InputStates bomb;
+  bomb.Set(kBombButton);
+  Host().Click();
+  Tick(5, bomb);
+  EXPECT_TRUE(State().Playing) << "the Esc of the pause did not end the game on the click";
+  EXPECT_FALSE(Form().DXInput1.States.Has(kBombButton));
+  EXPECT_TRUE(State().BombReady);
+}
+
 TEST_F(TickTest, AClickWhileRunningChangesNothing) {
   Start(1);
   Host().Click();

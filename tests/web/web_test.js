@@ -180,16 +180,17 @@ describe("the page in a browser at its own frame rate", () => {
     const picture = fs.readFileSync(path.join(unpacked, "000-Title.png")).toString("base64");
     fs.rmSync(unpacked, { recursive: true });
     // Below the top line, where the title screen writes the frame rate and the high score,
-    // the canvas is the title picture as the browser's own decoder reads it.
+    // and above the key lines, which the enhanced look writes anew, the canvas is the title
+    // picture as the browser's own decoder reads it.
     const differing = () => page.evaluate(async (png) => {
       const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: "none" });
       const reference = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
       reference.drawImage(bitmap, 0, 0);
       const canvas = document.getElementById("canvas");
-      const top = 20;
-      const want = reference.getImageData(0, top, canvas.width, canvas.height - top).data;
-      const got = canvas.getContext("2d").getImageData(0, top, canvas.width, canvas.height - top).data;
+      const top = 20, bottom = 340;
+      const want = reference.getImageData(0, top, canvas.width, bottom - top).data;
+      const got = canvas.getContext("2d").getImageData(0, top, canvas.width, bottom - top).data;
       let count = 0;
       for (let i = 0; i < want.length; i += 4) {
         if (Math.max(...[0, 1, 2].map((c) => Math.abs(want[i + c] - got[i + c]))) > 2) ++count;
@@ -302,6 +303,17 @@ describe("the page in a browser at its own frame rate", () => {
     await waitFor(page, (s) => s.ticks > paused.ticks);
   });
 
+  it("resumes on Tab pressed again, which the game does not see until it is let go", async () => {
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => document.title === "PAUSE", null, { timeout: 5000 });
+    await ticksPass(page, 5, "frames");
+    const paused = await state(page);
+    await page.keyboard.down("Tab");
+    await waitFor(page, (s) => s.ticks > paused.ticks + 10);
+    assert.equal(await page.title(), "Zephyrion", "the Tab still held paused again");
+    await page.keyboard.up("Tab");
+  });
+
   it("stops while the tab has lost the focus", async () => {
     await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
     await assertNoTicks(page, "without the focus");
@@ -326,13 +338,28 @@ describe("the page in a browser at its own frame rate", () => {
     // is closed.
     await hold(page, "Escape");
     const title = await waitFor(page, (s) => !s.playing);
-    assert.equal(await box, "HIGHSCORE!");
+    // The enhanced look writes the new score under the word.
+    assert.equal(await box, `HIGHSCORE!\n${score}`);
     assert.equal(title.highScore, score);
     await until(() => page.evaluate(() => localStorage.getItem("zephyrion/highscore")),
                 (stored) => stored === `${score}\n`, "the stored high score");
     await page.reload();
     await page.waitForFunction(() => window.Module?.calledRun, null, { timeout: 5000 });
     assert.equal((await waitFor(page, (s) => s.ticks > 0)).highScore, score);
+  });
+
+  it("opens Options on O on the title, where a change holds at once and stays in the browser's storage", async () => {
+    await page.click("#start-button");
+    await page.keyboard.press("o");
+    const open = await waitFor(page, (s) => s.panel);
+    await assertNoTicks(page, "behind the panel");
+    await page.keyboard.press("ArrowLeft");  // the music's volume, first of the entries
+    await until(() => page.evaluate(() => localStorage.getItem("zephyrion/settings.ini")),
+                (stored) => stored === "music_volume = 90\n", "the stored settings");
+    await page.keyboard.press("Escape");
+    await waitFor(page, (s) => !s.panel && s.ticks > open.ticks);
+    const title = await ticksPass(page, 10);
+    assert.equal(title.running && !title.playing, true, "the Esc that closed Options ended nothing");
   });
 
   it("says so where the browser has no WebAssembly", async () => {

@@ -52,6 +52,9 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
                 "classic (the default): the game's own picture; enhanced:\n"
                 "with the enhanced look's sky and effects (the game\n"
                 "plays the same in both)");
+  AddLanguageOption(app, args.language,
+                    "the texts on the screens (and in the screenshots) in\n"
+                    "Japanese, the game's own (the default), or English");
   app.footer(
       "Exit status: 0; 1 when the game's files cannot be loaded or a file cannot be\n"
       "written; 2 for wrong arguments or a malformed script; 3 when a replay differs\n"

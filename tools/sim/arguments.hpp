@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/replay_file.hpp"
+#include "platform/language.hpp"
 #include "platform/look.hpp"
 
 namespace zephyrion {
@@ -23,6 +24,7 @@ struct SimArguments {
   std::string record;
   int64_t checksumEvery = kReplayChecksumTicks;
   Look look = Look::Classic;
+  std::optional<Language> language;
 };
 
 // Returns false (after saying why) when the arguments are wrong; exits after --help.

@@ -58,6 +58,7 @@ int PlayBack(const SimArguments& args) {
   Simulation sim({.dataDir = DataDir(args),
                   .seed = seed,
                   .look = args.look,
+                  .language = args.language.value_or(Language::Japanese),
                   .recordEvents = false,
                   .drawPixels = false});
   if (sim.Form().LoadFailed) return 1;
@@ -104,6 +105,7 @@ int Main(int argc, char** argv) {
   Simulation sim({.dataDir = DataDir(args),
                   .seed = seed,
                   .look = args.look,
+                  .language = args.language.value_or(Language::Japanese),
                   .recordEvents = trace.has_value(),
                   .drawPixels = !args.screenshots.empty()});
   TForm1& form = sim.Form();

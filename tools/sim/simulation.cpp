@@ -14,7 +14,8 @@ Simulation::Simulation(const SimulationOptions& options)
       form_(std::make_unique<TForm1>(host_, FormOptions{.dataDir = options.dataDir,
                                                         .seed = options.seed,
                                                         .storage = options.storage,
-                                                        .look = options.look})) {
+                                                        .look = options.look,
+                                                        .language = options.language})) {
   host_.BackSurface().SetPixelsDrawn(options.drawPixels);
   host_.SetFocus(true);  // the window is shown and becomes active
 }

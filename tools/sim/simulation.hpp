@@ -10,6 +10,7 @@
 
 #include "platform/headless_host.hpp"
 #include "platform/input_states.hpp"
+#include "platform/language.hpp"
 #include "platform/look.hpp"
 
 namespace zephyrion {
@@ -26,6 +27,7 @@ struct SimulationOptions {
   bool soundDevice = true;
   Storage* storage = nullptr;  // the simulator itself keeps nothing; tests may give one
   Look look = Look::Classic;
+  Language language = Language::Japanese;
   // false when nobody reads the events: the host drops them as they come.
   bool recordEvents = true;
   // false when nobody looks at the picture: drawing touches no pixel.

@@ -25,6 +25,7 @@ class Player {
   explicit Player(const SceneRun& run);
 
   TForm1& Form() { return sim_->Form(); }
+  HeadlessHost& Host() { return sim_->Host(); }
   GameState& State() { return sim_->Form().State; }
   TSpriteEngine& Engine() { return sim_->Form().DXSpriteEngine; }
   TPlayer* Ship() { return Form().PlayerRef.get(); }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/screens/screens.hpp"
 #include "bosses/boss5.hpp"
 #include "bosses/boss6.hpp"
 #include "bosses/boss_pattern.hpp"
@@ -19,6 +20,7 @@
 #include "final/maskbom.hpp"
 #include "final/star.hpp"
 #include "final/wind.hpp"
+#include "platform/storage.hpp"
 #include "tools/assetgen/screenshots/close_up.hpp"
 #include "tools/assetgen/screenshots/player.hpp"
 #include "world/player_shot.hpp"
@@ -273,8 +275,10 @@ void ShipEffects(const SceneRun& run) {
   WriteStrip(cuts, 3, run.Png("closeup-ship-effects"));
 }
 
-void GameOverScreen(const SceneRun& run) {
+// The game-over screen, in the game's own Japanese and in English.
+void GameOverScreen(const SceneRun& run, Language language, const std::string& name) {
   Player p(run);
+  p.Form().SetLanguage(language);
   p.Start(0);
   p.Patrol();
   p.Play(400);
@@ -287,7 +291,28 @@ void GameOverScreen(const SceneRun& run) {
   dart->Slope = 0;
   p.PlayUntil([&] { return p.State().GameOverTimer > 0; }, "the game-over screen");
   p.Play(120);
-  p.Save(run.Png("gameover"));
+  p.Save(run.Png(name));
+}
+
+void GameOverScreens(const SceneRun& run) {
+  GameOverScreen(run, Language::Japanese, "gameover");
+  GameOverScreen(run, Language::English, "gameover-en");
+}
+
+// Options over the title, the window's scale chosen, in both languages.
+void OptionsScreens(const SceneRun& run) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    Player p(run);
+    p.Form().SetLanguage(language);
+    NoStorage nowhere;
+    Screens screens(p.Host(), p.Form(), nowhere);
+    p.Play(60);
+    p.Host().PressScreenKey(ScreenKey::Options);
+    for (int i = 0; i < 5; ++i)
+      p.Host().PressInPanel(PanelInput::Button(PanelKey::Down));
+    p.Play(1);
+    p.Save(run.Png(language == Language::English ? "options-en" : "options"));
+  }
 }
 
 // The open route won by shooting the last core down: the clear screen over the frozen battle.
@@ -309,10 +334,19 @@ void ClearScreen(const SceneRun& run) {
 
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {"title", Title},         {"stages", Stages},           {"stage2", Stage2},
-      {"stage3", Stage3},       {"stage7", Stage7},           {"bosses", Bosses},
-      {"closeups", Explosions}, {"shield", ShieldRoute},      {"open", OpenRoute},
-      {"effects", ShipEffects}, {"gameover", GameOverScreen}, {"clear", ClearScreen},
+      {"title", Title},
+      {"stages", Stages},
+      {"stage2", Stage2},
+      {"stage3", Stage3},
+      {"stage7", Stage7},
+      {"bosses", Bosses},
+      {"closeups", Explosions},
+      {"shield", ShieldRoute},
+      {"open", OpenRoute},
+      {"effects", ShipEffects},
+      {"gameover", GameOverScreens},
+      {"clear", ClearScreen},
+      {"options", OptionsScreens},
   };
   return scenes;
 }
