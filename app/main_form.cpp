@@ -76,6 +76,7 @@ TForm1::TForm1(Host& host, FormOptions options)
     if (observer_) observer_->FocusChanged(false);
   };
   host.OnClick = [this] { DXDrawClick(); };
+  host.OnPauseKey = [this] { ResumeByPauseKey(); };
   BGM1.OnNotify = [this] { BGM1Notify(); };
   BGM2.OnNotify = [this] { BGM2Notify(); };
   BGM3.OnNotify = [this] { BGM3Notify(); };
@@ -103,6 +104,7 @@ void TForm1::SetShake(bool shake) {
 
 TForm1::~TForm1() {
   OwnerHost.OnClick = nullptr;
+  OwnerHost.OnPauseKey = nullptr;
   Listen(nullptr);
 }
 
@@ -157,6 +159,13 @@ void TForm1::DXTimerActivate() {
 
 void TForm1::DXDrawClick() {
   if (observer_) observer_->Clicked();
+  OwnerHost.SetCaption(kCaption);
+  DXTimer.SetEnabled(true);
+}
+
+void TForm1::ResumeByPauseKey() {
+  if (observer_) observer_->ResumedByKey();
+  DXInput1.States.Set(kPauseButton, false);
   OwnerHost.SetCaption(kCaption);
   DXTimer.SetEnabled(true);
 }

@@ -29,6 +29,8 @@ class RunObserver {
  public:
   virtual ~RunObserver() = default;
   virtual void Clicked() = 0;
+  // Tab or Start pressed again in a pause (TForm1::ResumeByPauseKey).
+  virtual void ResumedByKey() = 0;
   virtual void FocusChanged(bool active) = 0;
   // After each tick, with its LagCount and what the input component read in it.
   virtual void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) = 0;
@@ -54,6 +56,10 @@ class TForm1 : public GameWorld {
   void DXTimerTimer(int32_t lagCount);
   void DXTimerActivate();
   void DXDrawClick();
+  // Tab or the controller's Start pressed again while paused: resumes as a click does, and
+  // the pausing tick's own read of the key no longer counts, or the next tick would pause
+  // again at once (a click leaves it: a Tab still held then pauses again).
+  void ResumeByPauseKey();
 
   void Title();
   void titleset();

@@ -72,6 +72,10 @@ void ReplayRecorder::Clicked() {
   Record({.kind = ReplayEvent::Kind::Click});
 }
 
+void ReplayRecorder::ResumedByKey() {
+  Record({.kind = ReplayEvent::Kind::Resume});
+}
+
 void ReplayRecorder::FocusChanged(bool active) {
   Record({.kind = ReplayEvent::Kind::Focus, .focused = active});
 }
@@ -136,6 +140,7 @@ std::optional<int32_t> ReplayPlayback::BeforeTick() {
       return e.lag;
     }
     if (e.kind == ReplayEvent::Kind::Click) form_.DXDrawClick();
+    if (e.kind == ReplayEvent::Kind::Resume) form_.ResumeByPauseKey();
     if (e.kind == ReplayEvent::Kind::Focus) form_.DXTimer.SetActive(e.focused);
     if (e.kind == ReplayEvent::Kind::HighScore) form_.HighScore = e.highScore;
     if (e.kind == ReplayEvent::Kind::Checksum) Compare(e);

@@ -22,6 +22,7 @@ class ReplayRecorder : public RunObserver {
   ~ReplayRecorder() override;
 
   void Clicked() override;
+  void ResumedByKey() override;
   void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
 

@@ -51,6 +51,7 @@ ReplayEvent ReadRecord(Reader& in) {
   e.kind = static_cast<ReplayEvent::Kind>(in.Number<uint8_t>("a record"));
   switch (e.kind) {
     case ReplayEvent::Kind::Click:
+    case ReplayEvent::Kind::Resume:
       break;
     case ReplayEvent::Kind::Focus: {
       const auto focused = in.Number<uint8_t>("a focus record");
@@ -166,6 +167,7 @@ void ReplayWriter::Write(const ReplayEvent& e) {
   Put(record_, static_cast<uint8_t>(e.kind));
   switch (e.kind) {
     case ReplayEvent::Kind::Click:
+    case ReplayEvent::Kind::Resume:
       break;
     case ReplayEvent::Kind::Focus:
       Put(record_, static_cast<uint8_t>(e.focused));

@@ -25,7 +25,8 @@ struct ReplayEvent {
     Focus = 'F',
     Tick = 'T',
     Checksum = 'H',
-    HighScore = 'S'
+    HighScore = 'S',
+    Resume = 'R'
   };
   Kind kind = Kind::Tick;
   bool focused = false;  // Focus: the window gained (true) or lost the focus

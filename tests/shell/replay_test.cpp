@@ -16,6 +16,14 @@
 namespace zephyrion {
 namespace {
 
+// Every record of a replay, decoded.
+std::vector<ReplayEvent> Records(const Replay& replay) {
+  std::vector<ReplayEvent> records;
+  for (ReplayRecords r(replay.records); !r.AtEnd(); r.Advance())
+    records.push_back(r.Current());
+  return records;
+}
+
 class ReplayTest : public ::testing::Test {
  protected:
   ReplayTest()
@@ -23,8 +31,8 @@ class ReplayTest : public ::testing::Test {
               ("run-" + std::to_string(::getpid()) + ".replay")) {}
   ~ReplayTest() override { std::filesystem::remove(file_); }
 
-  // A game played by random input with a pause, a focus loss and varying lags; returns
-  // the checksum after each tick.
+  // A game played by random input with a pause that a click ends, one that Tab pressed
+  // again ends, a focus loss and varying lags; returns the checksum after each tick.
   std::vector<uint64_t> Record(int slots) {
     // (Each slot's input stays until changed; input that holds Tab when a pause ends
     // pauses the game again.)
@@ -43,6 +51,8 @@ class ReplayTest : public ::testing::Test {
       if (slot == 450) sim.Host().Click();
       if (slot == 500) sim.Host().SetFocus(false);
       if (slot == 520) sim.Host().SetFocus(true);
+      if (slot == 700 || slot == 750) input.held.Set(kPauseButton);  // held for four slots
+      if (slot == 704) input.held.Set(kPauseButton, false);
       input.lag = 10 + static_cast<int32_t>(random() % 20);
       if (sim.Step(input)) hashes.push_back(GameStateHash(sim.Form()));
     }
@@ -54,9 +64,13 @@ class ReplayTest : public ::testing::Test {
 
 TEST_F(ReplayTest, APlaybackFollowsItsRecordingTickByTick) {
   const std::vector<uint64_t> recorded = Record(1500);
-  ASSERT_GT(recorded.size(), 1400u) << "the pause ended with the click";
+  ASSERT_GT(recorded.size(), 1350u) << "the pauses ended with the click and with Tab";
   Simulation sim({.dataDir = testing::DataDir(), .seed = 1});
   Replay replay = ReadReplay(file_);
+  const std::vector<ReplayEvent> events = Records(replay);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Resume; }),
+            1);
   EXPECT_EQ(replay.seed, 42u);
   ReplayPlayback playback(sim.Form(), std::move(replay));
   std::vector<uint64_t> played;
@@ -175,13 +189,6 @@ TEST_F(ReplayTest, APlaybackEndsWhenTheGameCannotTakeTheRecordedTicks) {
         << c.what << ": " << playback.Problem();
     EXPECT_LE(sim.Slots(), c.played + 1) << c.what;
   }
-}
-
-std::vector<ReplayEvent> Records(const Replay& replay) {
-  std::vector<ReplayEvent> records;
-  for (ReplayRecords r(replay.records); !r.AtEnd(); r.Advance())
-    records.push_back(r.Current());
-  return records;
 }
 
 // A crash or a kill loses at most the last second of play: the recording reaches the file

@@ -63,6 +63,16 @@ TEST_F(TickTest, TabAgainWhilePausedResumesAndIsSeenOnlyOnceLetGo) {
   EXPECT_FALSE(Form().DXTimer.Enabled());
 }
 
+TEST_F(TickTest, TabHeldThroughThePausingTickStillResumesByTabAgain) {
+  Start(1);
+  Hold(kPauseButton, 6);  // a press as long as a player's: the pausing tick reads it too
+  Tick(3);
+  ASSERT_FALSE(Form().DXTimer.Enabled());
+  Hold(kPauseButton, 6);  // pressed again, and held as long
+  Tick(30);
+  EXPECT_TRUE(Form().DXTimer.Enabled()) << "the pausing tick's Tab paused it again";
+}
+
 TEST_F(TickTest, KeysPressedWhilePausedNeverReachTheGame) {
   Start(1);
   Hold(kPauseButton);
