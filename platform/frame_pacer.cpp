@@ -9,7 +9,6 @@ constexpr int kGameHz = 60;
 constexpr int kFastestTickedDisplay = 75;
 // A measured rate reads a little off; no display runs between 75 and 85 Hz.
 constexpr int kMeasuredSlackHz = 5;
-constexpr int kFramesToJudge = 30;
 // A loop held up by a few ticks' time (a busy machine) makes them up, one tick a frame;
 // one that fell further behind (a window that was hidden or moved) starts a new schedule.
 constexpr uint64_t kTicksMadeUp = 6;
@@ -75,11 +74,12 @@ bool FramePacer::TickDue(uint64_t nowUs) {
 
 uint64_t FramePacer::SleepAfterPresent(uint64_t frameStartUs, uint64_t nowUs) {
   if (measuring_) return 0;
-  if (framesMeasured_ < kFramesToJudge) {
-    measuredUs_ += nowUs - frameStartUs;
-    if (++framesMeasured_ == kFramesToJudge) {
-      presentPaces_ = measuredUs_ / kFramesToJudge >= framePeriodUs_ * 3 / 4;
-    }
+  frameUs_[framesMeasured_++ % frameUs_.size()] = nowUs - frameStartUs;
+  if (framesMeasured_ % frameUs_.size() == 0) {
+    // A present that waits for the display makes nearly every frame last a period.
+    auto sorted = frameUs_;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    presentPaces_ = sorted[sorted.size() / 2] >= framePeriodUs_ * 3 / 4;
   }
   if (presentPaces_) return 0;
   // Frames follow a fixed schedule, so that sleeping a little long now and then does

@@ -40,10 +40,12 @@ class FramePacer {
   uint64_t tickPeriodUs_ = 0;
   uint64_t lastTickUs_ = 0;
   bool ticked_ = false;
-  // Whether presenting waits for the display, judged by how long frames take.
+  // Whether presenting waits for the display, judged again and again by how long the
+  // frames of the latest stretch took: slow frames for a while (a busy start, a panel
+  // drawn at length) are not taken for a display that paces the loop for good.
   bool presentPaces_ = false;
-  int framesMeasured_ = 0;
-  uint64_t measuredUs_ = 0;
+  std::array<uint64_t, 30> frameUs_{};
+  size_t framesMeasured_ = 0;
   uint64_t nextFrameUs_ = 0;
   // A measured display: the latest intervals between frames, whose median is the period.
   bool measuring_ = false;

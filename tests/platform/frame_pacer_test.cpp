@@ -100,5 +100,17 @@ TEST(FramePacer, SleepsOutFramesOnlyWherePresentingDoesNotWait) {
   EXPECT_GT(slept, 60u * 14'000) << "the quick loop is held to the display's rate";
 }
 
+TEST(FramePacer, ASlowStartIsNotTakenForADisplayThatPaces) {
+  FramePacer pacer(60);
+  uint64_t now = 0;
+  for (int frame = 0; frame < 30; ++frame, now += 48'000)
+    pacer.SleepAfterPresent(now, now + 48'000);  // drawn at length, nothing to wait for
+  uint64_t slept = 0;
+  for (int frame = 0; frame < 60; ++frame, now += 16'667)
+    slept += pacer.SleepAfterPresent(now, now + 1'300);
+  EXPECT_FALSE(pacer.PresentPaces());
+  EXPECT_GT(slept, 30u * 14'000) << "once the frames are quick, the loop sleeps them out";
+}
+
 }  // namespace
 }  // namespace zephyrion
