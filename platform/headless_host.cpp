@@ -78,7 +78,7 @@ bool HeadlessHost::RunFrameSlot(int32_t lagMs) {
   PollPlayers();
   RunPosted();
   WatchWhilePaused();
-  if (PanelOpen()) DrawPanel();
+  DrawPanel();
   if (closing_ || PanelOpen() || Timer() == nullptr || !Timer()->Running()) return false;
   Timer()->Idle();
   WatchWhilePaused();

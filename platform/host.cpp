@@ -27,7 +27,7 @@ void Host::WatchWhilePaused() {
     return;
   }
   const InputStates pressed = held_.Waiting(read);
-  if (paused && !PanelOpen() && pressed.Has(kPauseButton) && OnClick) OnClick();
+  if (paused && !PanelOpen() && pressed.Has(kPauseButton) && OnPauseKey) OnPauseKey();
 }
 
 void Host::OpenPanel(std::unique_ptr<Panel> panel) {
@@ -37,6 +37,7 @@ void Host::OpenPanel(std::unique_ptr<Panel> panel) {
     std::copy_n(surface.Row(y), surface.Width(), frozen_.begin() + ptrdiff_t{y} * surface.Width());
   }
   panel_ = std::move(panel);
+  panelChanged_ = true;
   // What is held as it opens may go on being held; nothing pressed from now on counts.
   InputStates read;
   JoystickPosition joystick;
@@ -45,19 +46,22 @@ void Host::OpenPanel(std::unique_ptr<Panel> panel) {
 }
 
 void Host::PressInPanel(const PanelInput& input) {
+  panelChanged_ = true;
   if (!panel_ || panel_->Handle(input)) return;
   panel_.reset();
   frozen_.clear();
   if (timer_) timer_->ResetClocks();
 }
 
-void Host::DrawPanel() {
-  if (!panel_) return;
+bool Host::DrawPanel() {
+  if (!panel_ || !panelChanged_) return false;
+  panelChanged_ = false;
   Surface& surface = BackSurface();
   for (int32_t y = 0; y < surface.Height(); ++y) {
     std::copy_n(frozen_.begin() + ptrdiff_t{y} * surface.Width(), surface.Width(), surface.Row(y));
   }
   panel_->Draw(surface);
+  return true;
 }
 
 void Host::SetGains(const AudioGains& gains) {

@@ -166,6 +166,8 @@ class Host {
   // The frame timer that the loop drives, and the click handler of the playfield.
   void AttachTimer(TDXTimer* timer) { timer_ = timer; }
   std::function<void()> OnClick;
+  // A new press of the pause key (Tab, the controller's Start) while the game is paused.
+  std::function<void()> OnPauseKey;
 
   // Music players are polled between ticks so that they notice the end of their track.
   void AttachPlayer(TMediaPlayer* player) { players_.push_back(player); }
@@ -176,15 +178,15 @@ class Host {
   virtual void ReadDevices(InputStates& states, JoystickPosition& joystick) = 0;
   // In every turn of the loop, before its tick and after it: while the game is paused (from
   // the pausing tick on) or a panel is open, the devices are read and held back from it,
-  // and a new press of the pause key (Tab, the controller's Start) resumes a pause as a
-  // click does.
+  // and a new press of the pause key (Tab, the controller's Start) is told to OnPauseKey.
   void WatchWhilePaused();
   // Runs the callbacks posted so far; those they post run in the next round.
   void RunPosted();
   // A press for the open panel; closes it when the panel says so.
   void PressInPanel(const PanelInput& input);
-  // The open panel over the frozen picture, on the back surface.
-  void DrawPanel();
+  // The open panel over the frozen picture, on the back surface, when it has changed since
+  // it was last drawn; returns whether it drew.
+  bool DrawPanel();
   TDXTimer* Timer() const { return timer_; }
   void PollPlayers();
 
@@ -192,6 +194,7 @@ class Host {
   HeldInput held_;
   std::unique_ptr<Panel> panel_;
   std::vector<uint32_t> frozen_;  // the picture the panel opened over, row after row
+  bool panelChanged_ = false;
   AudioGains gains_;
   int windowScale_ = 1;
   bool fullScreen_ = false;

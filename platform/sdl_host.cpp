@@ -592,10 +592,7 @@ bool SdlHost::RunFrame() {
     WatchWhilePaused();
   }
   if (closing_) return ticks;
-  if (PanelOpen()) {
-    DrawPanel();
-    Present();
-  }
+  if (DrawPanel()) Present();
   // Between ticks (a paused game, a display faster than the game) the window keeps the
   // picture it has.
   if (frameChanged_) {
