@@ -28,25 +28,6 @@ std::optional<int32_t> HitPointsOf(const TSprite& boss, const GameState& s) {
   return std::nullopt;
 }
 
-// The colour laid over the rectangle at `opacity` of 256, red and blue in one multiply.
-void Fill(Canvas canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, Rgb colour,
-          int opacity) {
-  const auto cover = static_cast<uint32_t>(std::clamp(opacity, 0, 256));
-  const uint32_t keep = 256 - cover;
-  const uint32_t rgb = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
-  const uint32_t rbOver = (rgb & 0xFF00FFu) * cover;
-  const uint32_t gOver = (rgb & 0x00FF00u) * cover;
-  for (int32_t y = std::max(0, top); y < std::min(canvas.height, bottom); ++y) {
-    uint32_t* row = canvas.Row(y);
-    for (int32_t x = std::max(0, left); x < std::min(canvas.width, right); ++x) {
-      const uint32_t p = row[x];
-      const uint32_t rb = (((p & 0xFF00FFu) * keep + rbOver) >> 8) & 0xFF00FFu;
-      const uint32_t g = (((p & 0x00FF00u) * keep + gOver) >> 8) & 0x00FF00u;
-      row[x] = rb | g;
-    }
-  }
-}
-
 }  // namespace
 
 void BossGauge::FightBegan(const TSprite& boss) {
@@ -108,15 +89,15 @@ void BossGauge::Draw(Canvas canvas) const {
   const int32_t width = kRight - kLeft;
   const auto filled = static_cast<int32_t>(width * shown_);
   const auto trailing = static_cast<int32_t>(width * trail_);
-  Fill(canvas, kLeft - 1, kTop - 1, kRight + 1, kTop + kHeight + 1, {0, 0, 0}, fade * 3 / 4);
-  Fill(canvas, kLeft, kTop, kRight, kTop + kHeight, {60, 8, 16}, fade * 3 / 4);
-  Fill(canvas, kLeft + filled, kTop, kLeft + trailing, kTop + kHeight, {255, 240, 230}, fade);
+  Cover(canvas, kLeft - 1, kTop - 1, kRight + 1, kTop + kHeight + 1, {0, 0, 0}, fade * 3 / 4);
+  Cover(canvas, kLeft, kTop, kRight, kTop + kHeight, {60, 8, 16}, fade * 3 / 4);
+  Cover(canvas, kLeft + filled, kTop, kLeft + trailing, kTop + kHeight, {255, 240, 230}, fade);
   // Red when it is nearly gone, amber between, gold while it is whole.
   const Rgb bar =
       shown_ > 0.5 ? Mixed({255, 150, 40}, {255, 220, 90}, static_cast<int>(512 * (shown_ - 0.5)))
                    : Mixed({230, 30, 40}, {255, 150, 40}, static_cast<int>(512 * shown_));
-  Fill(canvas, kLeft, kTop, kLeft + filled, kTop + kHeight, bar, fade);
-  Fill(canvas, kLeft, kTop, kLeft + filled, kTop + 1, Mixed(bar, {255, 255, 255}, 140), fade);
+  Cover(canvas, kLeft, kTop, kLeft + filled, kTop + kHeight, bar, fade);
+  Cover(canvas, kLeft, kTop, kLeft + filled, kTop + 1, Mixed(bar, {255, 255, 255}, 140), fade);
 }
 
 }  // namespace zephyrion::look

@@ -227,4 +227,23 @@ void Shift(Canvas canvas, int32_t dx, int32_t dy) {
   }
 }
 
+void Cover(Canvas canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, Rgb colour,
+           int opacity) {
+  // Red and blue in one multiply.
+  const auto cover = static_cast<uint32_t>(std::clamp(opacity, 0, 256));
+  const uint32_t keep = 256 - cover;
+  const uint32_t rgb = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+  const uint32_t rbOver = (rgb & 0xFF00FFu) * cover;
+  const uint32_t gOver = (rgb & 0x00FF00u) * cover;
+  for (int32_t y = std::max(0, top); y < std::min(canvas.height, bottom); ++y) {
+    uint32_t* row = canvas.Row(y);
+    for (int32_t x = std::max(0, left); x < std::min(canvas.width, right); ++x) {
+      const uint32_t p = row[x];
+      const uint32_t rb = (((p & 0xFF00FFu) * keep + rbOver) >> 8) & 0xFF00FFu;
+      const uint32_t g = (((p & 0x00FF00u) * keep + gOver) >> 8) & 0x00FF00u;
+      row[x] = rb | g;
+    }
+  }
+}
+
 }  // namespace zephyrion::look

@@ -59,6 +59,9 @@ void BlendShape(Canvas canvas, const PixelView& picture, int32_t x, int32_t y, R
 
 // Keeps `level` of 256 of every pixel's brightness.
 void Darken(Canvas canvas, int level);
+// Lays the colour over the rectangle (right and bottom exclusive) at `opacity` of 256.
+void Cover(Canvas canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, Rgb colour,
+           int opacity);
 // Moves the whole picture by (dx, dy); what is uncovered turns black.
 void Shift(Canvas canvas, int32_t dx, int32_t dy);
 
