@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/practice.hpp"
 #include "platform/language.hpp"
 #include "platform/look.hpp"
 
@@ -128,6 +129,37 @@ inline CLI::Option* AddLanguageOption(CLI::App& app, std::optional<Language>& ta
           },
           description)
       ->type_name("ja|en");
+}
+
+// --practice boss1|…|boss6|final-open|final-shield [--ships N] into target.
+inline void AddPracticeOptions(CLI::App& app, std::optional<PracticeStart>& target) {
+  app.add_option_function<std::string>(
+         "--practice",
+         [&target](const std::string& text) {
+           const std::optional<PracticeTarget> where = ParsePracticeTarget(text);
+           if (!where) {
+             throw CLI::ValidationError(
+                 "--practice", "'" + text + "' is none of boss1 … boss6, final-open, final-shield");
+           }
+           target = target.value_or(PracticeStart{});
+           target->target = *where;
+         },
+         "begin a practice game at that boss's fight, or at the\n"
+         "final battle by the open or the shield route")
+      ->type_name("boss1..boss6|final-open|final-shield");
+  app.add_option_function<std::string>(
+         "--ships",
+         [&target](const std::string& text) {
+           const auto ships = ParseWholeNumber<int>(text);
+           if (!ships || *ships < 1 || *ships > kMostPracticeShips) {
+             throw CLI::ValidationError("--ships", "'" + text + "' is no number from 1 to 5");
+           }
+           // Without --practice the target stays Title, which the caller refuses.
+           target = target.value_or(PracticeStart{.target = PracticeTarget::Title});
+           target->ships = static_cast<uint8_t>(*ships);
+         },
+         "with --practice: that many ships (1 to 5; default 3)")
+      ->type_name("N");
 }
 
 // Reads a tool's command line: --help prints the help and ends the program; a wrong

@@ -30,6 +30,15 @@ int32_t ParseFirstArgument(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
+std::optional<double> ParseSpeed(std::string_view text) {
+  for (const auto& [name, speed] :
+       {std::pair{"0.25", 0.25}, std::pair{"0.5", 0.5}, std::pair{"1", 1.0}, std::pair{"2", 2.0},
+        std::pair{"4", 4.0}, std::pair{"8", 8.0}}) {
+    if (text == name) return speed;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // The game's options over `line`: both ParseCommandLine and Usage read them.
@@ -63,7 +72,40 @@ class Parser {
                              "start the random generator at N instead of the clock");
     AddPathOption(app_, "--record", line.record, "write a replay of this run to FILE");
     AddPathOption(app_, "--replay", line.replay,
-                  "play the replay in FILE back (close the window to stop)");
+                  "watch the replay in FILE (Esc or closing the window ends it)");
+    app_.add_option_function<std::string>(
+            "--speed",
+            [this](const std::string& text) {
+              const std::optional<double> speed = ParseSpeed(text);
+              if (!speed) {
+                throw CLI::ValidationError("--speed",
+                                           "'" + text + "' is none of 0.25, 0.5, 1, 2, 4, 8");
+              }
+              line_.speed = *speed;
+            },
+            "with --replay: play at X times the game's speed (0.25,\n"
+            "0.5, 1, 2, 4 or 8; default 1)")
+        ->type_name("X");
+    app_.add_option_function<std::string>(
+            "--from",
+            [this](const std::string& text) {
+              if (text.starts_with("stage")) {
+                const auto stage = ParseWholeNumber<int>(text.substr(5));
+                if (!stage || *stage < 1 || *stage > 8) {
+                  throw CLI::ValidationError("--from", "'" + text + "' is no stage1 … stage8");
+                }
+                line_.fromStage = *stage;
+                return;
+              }
+              const auto tick = ParseWholeNumber<int64_t>(text);
+              if (!tick || *tick < 1) {
+                throw CLI::ValidationError("--from", "'" + text + "' is no tick, nor stageN");
+              }
+              line_.fromTick = *tick;
+            },
+            "with --replay: begin at that tick of the recording, or at\n"
+            "the start of stage N of the game (stage8: the final battle)")
+        ->type_name("TICK|stageN");
     app_.add_flag("--no-save", line.noSave,
                   "neither read nor write the high score and the font kept between runs");
     app_.add_flag("--mute", line.mute, "start with the sound off (M switches it on and off)");
@@ -73,6 +115,7 @@ class Parser {
     AddLanguageOption(app_, line.language,
                       "the texts on the screens in Japanese, the game's own,\n"
                       "or English (default: as the settings say, else ja)");
+    AddPracticeOptions(app_, line.practice);
     app_.add_flag("--version", line.version, "show the version");
     app_.description("A vertical shoot-'em-up.");
     app_.footer(
@@ -103,6 +146,15 @@ class Parser {
     }
     if (!line_.record.empty() && !line_.replay.empty()) {
       line_.error = "--record and --replay exclude each other";
+    }
+    if (line_.replay.empty() && (line_.speed != 1 || line_.fromTick || line_.fromStage)) {
+      line_.error = "--speed and --from go with --replay";
+    }
+    if (line_.practice && line_.practice->target == PracticeTarget::Title) {
+      line_.error = "--ships goes with --practice";
+    }
+    if (line_.practice && !line_.replay.empty()) {
+      line_.error = "--practice and --replay exclude each other";
     }
     if (first_) line_.fullScreen = ParseFirstArgument(*first_) == 1;
     if (scale_) line_.scale = ParseScale(*scale_);

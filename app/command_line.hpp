@@ -1,13 +1,15 @@
 // The game's command line: `zephyrion [1] [--scale N|auto] [--data DIR] [--seed N]
-// [--record FILE | --replay FILE] [--no-save] [--mute] [--classic] [--lang ja|en] [--help]
-// [--version]`.
+// [--record FILE | --replay FILE [--speed X] [--from TICK|stageN]] [--no-save] [--mute]
+// [--classic] [--lang ja|en] [--help] [--version]`.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/practice.hpp"
 #include "platform/language.hpp"
 
 namespace zephyrion {
@@ -21,10 +23,15 @@ struct CommandLine {
   std::optional<int> scale;  // 0: as many times as fit the display; none: as the settings say
   std::string dataDir;       // empty: the Data folder beside the executable
   std::optional<uint32_t> seed;
-  std::string record;                // write a replay of the run here
-  std::string replay;                // play this replay back
-  bool noSave = false;               // neither read nor write the stored high score
-  bool mute = false;                 // start with the sound off
+  std::string record;  // write a replay of the run here
+  std::string replay;  // play this replay back
+  double speed = 1;    // at this speed: 0.25, 0.5, 1, 2, 4 or 8
+  // From this tick of the recording, or (fromStage 1..8) the start of that stage.
+  std::optional<int64_t> fromTick;
+  std::optional<int> fromStage;
+  std::optional<PracticeStart> practice;  // begin with this practice game
+  bool noSave = false;                    // neither read nor write the stored high score
+  bool mute = false;                      // start with the sound off
   bool classic = false;              // the game's own picture and sounds, without the enhanced look
   std::optional<Language> language;  // none: as the settings say
   bool help = false;
@@ -33,6 +40,8 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// "0.25", "0.5", "1", "2", "4", "8".
+std::optional<double> ParseSpeed(std::string_view text);
 
 // The text of --help.
 std::string Usage();

@@ -24,6 +24,7 @@ Settings LiveSettings::InPlay() const {
           .shake = shown.shake,
           .showFrameRate = shown.showFrameRate,
           .language = shown.language,
+          .reducedFlashes = shown.reducedFlashes,
           .extraKeys = host_.ExtraKeys()};
 }
 
@@ -42,6 +43,8 @@ void LiveSettings::Change(std::string_view key, const Settings& changed) {
     form_.SetShowFrameRate(changed.showFrameRate);
   } else if (key == "language") {
     form_.SetLanguage(changed.language);
+  } else if (key == "flashes") {
+    form_.SetReducedFlashes(changed.reducedFlashes);
   } else {
     host_.SetExtraKeys(changed.extraKeys);
   }

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/kept_games.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "app/replay_player.hpp"
+#include "app/screens/replay_panel.hpp"
 #include "app/screens/screens.hpp"
 #include "platform/formats/failure_text.hpp"
 #include "platform/formats/utf8_text.hpp"
@@ -22,21 +25,24 @@
 namespace zephyrion {
 namespace {
 
-// Plays a recording in the window, frame by frame at the display's pace, until it ends,
-// goes wrong or the window is closed.
-int PlayBack(SdlHost& host, TForm1& form, Replay replay) {
-  host.IgnoreDevices(true);
-  ReplayPlayback playback(form, std::move(replay));
-  while (!host.Closing() && playback.BeforeTick()) {
+// Watches a recording in the window, from its start or where --from asks, at --speed, until
+// Esc or the window's closing. 3 when its playback differs from its recording (said before
+// it plays, and over its picture).
+int Watch(SdlHost& host, const TForm1& form, Replay replay, const CommandLine& line) {
+  auto player = std::make_unique<ReplayPlayer>(std::move(replay), form.Options(), host);
+  const std::string problem = player->Problem();
+  if (!problem.empty()) std::cerr << "zephyrion: " << Printable(problem) << '\n';
+  std::optional<int64_t> from = line.fromTick;
+  if (line.fromStage) {
+    from = player->StartOfStage(*line.fromStage);
+    if (!from) std::cerr << "zephyrion: the game never reaches stage " << *line.fromStage << '\n';
+  }
+  if (from) player->SeekTo(*from);
+  host.OpenPanel(std::make_unique<ReplayPanel>(std::move(player), host, form.Options().language,
+                                               nullptr, line.speed));
+  while (!host.Closing() && host.PanelOpen())
     host.RunFrame();
-    if (!playback.AfterFrame()) break;
-  }
-  if (!playback.Problem().empty()) {
-    host.ShowMessage(playback.Problem(), true, {});
-    return 3;
-  }
-  std::cerr << "zephyrion: the replay ended after " << playback.TicksPlayed() << " ticks\n";
-  return 0;
+  return problem.empty() ? 0 : 3;
 }
 
 // 1 after saying what went wrong with the recording, when a write failed; else 0.
@@ -95,12 +101,19 @@ int Run(const CommandLine& line) {
                      .look = line.classic ? Look::Classic : settings.look,
                      .shake = settings.shake,
                      .showFrameRate = settings.showFrameRate,
+                     .reducedFlashes = settings.reducedFlashes,
                      .language = line.language.value_or(settings.language)});
   // After a failed load the message has been shown; the form closes at once.
   if (form.LoadFailed) return 1;
-  if (replay) return PlayBack(host, form, std::move(*replay));
-  // The options keep what the player changes, unless the run is to leave nothing behind.
-  Screens screens(host, form, line.noSave ? nowhere : storage);
+  if (replay) return Watch(host, form, std::move(*replay), line);
+  // The options keep what the player changes, and every game is kept, unless the run is to
+  // leave nothing behind.
+  std::optional<ReplayShelf> replays;
+  if (xdg && !line.noSave) replays.emplace(xdg->ReplaysFolder());
+  Screens screens(host, form, line.noSave ? nowhere : storage, replays);
+  std::optional<KeptGames> kept;
+  if (replays) kept.emplace(form, *replays, storage, seed);
+  if (line.practice) form.StartPractice(*line.practice);
   if (line.record.empty()) {
     host.Run();
     return 0;

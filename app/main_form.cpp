@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/presentation/light.hpp"
 #include "app/presentation/presentation.hpp"
 #include "final/last_base.hpp"
 #include "final/last_dark.hpp"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBombFlash{80, 95, 255};
+// With reduced flashes the bomb's flash is a veil of its colour over the picture, at half
+// strength in its tick and fading out over the four after it.
+constexpr int kReducedFlashTicks = 5;
+constexpr int kReducedFlashOpacity = 128;  // of 256
 constexpr const char* kCaption = "Zephyrion";
 constexpr int32_t kEndScreenTicks = 600;
 
@@ -69,11 +74,13 @@ TForm1::TForm1(Host& host, FormOptions options)
       storedHighScore_(options_.storage) {
   DXTimer.OnTimer = [this](int32_t lag) { DXTimerTimer(lag); };
   DXTimer.OnActivate = [this] {
-    if (observer_) observer_->FocusChanged(true);
+    for (RunObserver* o : observers_)
+      o->FocusChanged(true);
     DXTimerActivate();
   };
   DXTimer.OnDeactivate = [this] {
-    if (observer_) observer_->FocusChanged(false);
+    for (RunObserver* o : observers_)
+      o->FocusChanged(false);
   };
   host.OnClick = [this] { DXDrawClick(); };
   host.OnPauseKey = [this] { ResumeByPauseKey(); };
@@ -89,12 +96,19 @@ void TForm1::SetLook(Look look) {
   options_.look = look;
   Listen(nullptr);
   presentation_.reset();
-  DXDraw.SetTextOutline(look == Look::Enhanced);
+  DXDraw.SetEnhancedText(look == Look::Enhanced);
   if (look != Look::Enhanced || LoadFailed) return;
   presentation_ = std::make_unique<look::Presentation>(
       *this, OwnerHost,
-      look::PresentationOptions{.dataDir = options_.dataDir, .shake = options_.shake});
+      look::PresentationOptions{.dataDir = options_.dataDir,
+                                .shake = options_.shake,
+                                .reducedFlashes = options_.reducedFlashes});
   Listen(presentation_.get());
+}
+
+void TForm1::SetReducedFlashes(bool reduced) {
+  options_.reducedFlashes = reduced;
+  if (presentation_) presentation_->SetReducedFlashes(reduced);
 }
 
 void TForm1::SetShake(bool shake) {
@@ -158,13 +172,15 @@ void TForm1::DXTimerActivate() {
 }
 
 void TForm1::DXDrawClick() {
-  if (observer_) observer_->Clicked();
+  for (RunObserver* o : observers_)
+    o->Clicked();
   OwnerHost.SetCaption(kCaption);
   DXTimer.SetEnabled(true);
 }
 
 void TForm1::ResumeByPauseKey() {
-  if (observer_) observer_->ResumedByKey();
+  for (RunObserver* o : observers_)
+    o->ResumedByKey();
   DXInput1.States.Set(kPauseButton, false);
   OwnerHost.SetCaption(kCaption);
   DXTimer.SetEnabled(true);
@@ -178,7 +194,8 @@ void TForm1::DXTimerTimer(int32_t lagCount) {
   } catch (const std::exception& e) {
     ReportTickError(FailureText(e));
   }
-  if (observer_) observer_->Ticked(lagCount, DXInput1.States, DXInput1.Joystick);
+  for (RunObserver* o : observers_)
+    o->Ticked(lagCount, DXInput1.States, DXInput1.Joystick);
 }
 
 void TForm1::ReportTickError(const std::string& message) {
@@ -204,6 +221,7 @@ void TForm1::RunTick(int32_t lagCount) {
 
   // A won game holds its last picture, frozen, under the clear screen.
   if (s.Playing) DXSpriteEngine.MoveAll(lagCount);
+  if (s.Playing) NoteHowFar();
   if (s.Playing || showingClear_) DXSpriteEngine.SweepDead();
 
   Surface& surface = DXDraw.BackSurface();
@@ -214,13 +232,16 @@ void TForm1::RunTick(int32_t lagCount) {
     DXDraw.FillSurface(kBlack);
   }
   if (s.StageBanner > 0) ShowTitle();
-  if (s.BombBlast) DXDraw.FillSurface(kBombFlash);
+  DrawBombFlash();
   if (gameShown) {
     DXSpriteEngine.DrawAll(surface);
     Presenting([&](look::Presentation& look) { look.DrawEffects(surface); });
   }
   if (s.GameOverTimer > 0) GameOver(s.ClearedGame);
   if (!s.Playing && !showingClear_) Title();
+  if (!s.Playing && !showingClear_) {
+    Presenting([&](look::Presentation& look) { look.TitleShown(lagCount); });
+  }
   if (s.WasPlaying && !s.Playing && !showingClear_) titleset();
   s.WasPlaying = s.Playing || showingClear_;
   if (s.Playing) Presenting([&](look::Presentation& look) { look.DrawOverlay(surface); });
@@ -234,6 +255,18 @@ void TForm1::RunTick(int32_t lagCount) {
     Presenting([&](look::Presentation& look) { look.DrawPauseHelp(surface, options_.language); });
   }
   DXDraw.Present();
+}
+
+void TForm1::DrawBombFlash() {
+  if (!options_.reducedFlashes) {
+    if (State.BombBlast) DXDraw.FillSurface(kBombFlash);
+    return;
+  }
+  if (State.BombBlast) flashTicksLeft_ = kReducedFlashTicks;
+  if (flashTicksLeft_ <= 0) return;
+  look::Cover(look::Canvas::Of(DXDraw.BackSurface()), 0, 0, State.ScreenWidth, State.ScreenHeight,
+              kBombFlash, kReducedFlashOpacity * flashTicksLeft_ / kReducedFlashTicks);
+  --flashTicksLeft_;
 }
 
 void TForm1::DrawFrameRate() {
@@ -302,7 +335,22 @@ void TForm1::Title() {
   }
 }
 
-void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect) {
+void TForm1::StartPractice(const PracticeStart& start) {
+  for (RunObserver* o : observers_)
+    o->PracticeChosen(start);
+  GameState& s = State;
+  s.Playing = false;
+  showingClear_ = false;
+  if (start.target == PracticeTarget::Title) return;  // the next tick shows the title
+  const PracticePoint point = PointOf(start.target);
+  StartGame(point.stage, point.progress, false, true, true);
+  s.Lives = static_cast<int8_t>(start.ships);
+  s.BombReady = start.bomb;
+  s.MissCount = start.target == PracticeTarget::FinalShield ? kShieldRouteMisses : 0;
+}
+
+void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect,
+                       bool practice) {
   GameState& s = State;
   // A game that ended in this very tick has not been reset yet: do it now, so that
   // nothing of it is carried into the new one.
@@ -319,12 +367,49 @@ void TForm1::StartGame(int8_t stage, int32_t progress, bool banner, bool fromSta
   PlayerRef = Spawn<TPlayer>(&DXSpriteEngine);
   if (banner) s.StageBanner = kBannerTicks;
   Tell(&GameEvents::GameStarted, *PlayerRef.get());
+  gameOn_ = true;
+  practising_ = practice;
+  furthestStage_ = 1;
+  NoteHowFar();
+  for (RunObserver* o : observers_)
+    o->GameStarted(practice);
+}
+
+void TForm1::NoteHowFar() {
+  const int8_t stage = State.Stage;
+  if (InFinalBattle(stage)) furthestStage_ = kFinalBattleStage;
+  if (stage >= 0)
+    furthestStage_ = std::max<uint8_t>(furthestStage_, static_cast<uint8_t>(stage + 1));
+}
+
+GameSummary TForm1::SummaryOfTheGame() const {
+  const GameState& s = State;
+  using Route = GameSummary::Route;
+  const Route route = s.Stage == kShieldRoute ? Route::Shield
+                      : s.Stage == kOpenRoute ? Route::Open
+                                              : Route::None;
+  using Ending = GameSummary::Ending;
+  const Ending ending = !s.ClearedGame                           ? Ending::Over
+                        : perfectWin_ && s.Stage != kShieldRoute ? Ending::Perfect
+                                                                 : Ending::Cleared;
+  return {.score = s.Score,
+          .stage = furthestStage_,
+          .route = route,
+          .ending = ending,
+          .shipsLost = static_cast<uint8_t>(s.MissCount),
+          .practice = practising_};
 }
 
 void TForm1::titleset() {
   GameState& s = State;
+  if (gameOn_) {
+    gameOn_ = false;
+    const GameSummary game = SummaryOfTheGame();
+    for (RunObserver* o : observers_)
+      o->GameEnded(game);
+  }
   DXSpriteEngine.ClearSprites();
-  if (s.Score > HighScore) {
+  if (s.Score > HighScore && !practising_) {
     HighScore = s.Score;
     storedHighScore_.Offer(HighScore);  // kept even if the program ends inside the box
     // The enhanced look shows the new score under the word.

@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/game_summary.hpp"
+#include "app/practice.hpp"
 #include "app/texts.hpp"
 #include "platform/display.hpp"
 #include "platform/frame_timer.hpp"
@@ -34,6 +37,12 @@ class RunObserver {
   virtual void FocusChanged(bool active) = 0;
   // After each tick, with its LagCount and what the input component read in it.
   virtual void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) = 0;
+  // A practice start that the player chose between two ticks (TForm1::StartPractice).
+  virtual void PracticeChosen(const PracticeStart& start) { (void)start; }
+  // Inside the tick in which a game begins, and the tick in which it has ended (before the
+  // game state is reset).
+  virtual void GameStarted(bool practice) { (void)practice; }
+  virtual void GameEnded(const GameSummary& game) { (void)game; }
 };
 
 struct FormOptions {
@@ -43,7 +52,8 @@ struct FormOptions {
   Storage* storage = nullptr;     // where the high score lasts between runs; none: the run's own
   Look look = Look::Classic;      // the game's own picture and sounds, or the enhanced look
   bool shake = true;              // the enhanced look shakes the picture when a bomb goes off
-  bool showFrameRate = true;      // the enhanced look shows "FPS: " (the classic always)
+  bool showFrameRate = false;     // the enhanced look shows "FPS: " (the classic always)
+  bool reducedFlashes = false;    // the bomb's flash a fading veil at half strength (both looks)
   Language language = Language::Japanese;  // of the texts on the screens
 };
 
@@ -56,6 +66,11 @@ class TForm1 : public GameWorld {
   void DXTimerTimer(int32_t lagCount);
   void DXTimerActivate();
   void DXDrawClick();
+  // Starts a practice game, between two ticks (from Practice, the command line or a
+  // replay), ending a game in play first; or, for PracticeTarget::Title, ends the practice
+  // game for the title. A practice game never touches the high score.
+  void StartPractice(const PracticeStart& start);
+  bool Practising() const { return practising_ && State.Playing; }
   // Tab or the controller's Start pressed again while paused: resumes as a click does, and
   // the pausing tick's own read of the key no longer counts, or the next tick would pause
   // again at once (a click leaves it: a Tab still held then pauses again).
@@ -82,9 +97,12 @@ class TForm1 : public GameWorld {
   void SetLook(Look look);
   void SetShake(bool shake);
   void SetShowFrameRate(bool show) { options_.showFrameRate = show; }
+  void SetReducedFlashes(bool reduced);
   void SetLanguage(Language language) { options_.language = language; }
   const FormOptions& Options() const { return options_; }
-  void SetObserver(RunObserver* observer) { observer_ = observer; }
+  // Observers watch from their adding to their removing.
+  void AddObserver(RunObserver* observer) { observers_.push_back(observer); }
+  void RemoveObserver(RunObserver* observer) { std::erase(observers_, observer); }
 
   Host& OwnerHost;
   TDXDraw DXDraw;
@@ -101,22 +119,32 @@ class TForm1 : public GameWorld {
   void Pause();
   void DrawLifeIcons();
   void DrawHeadsUp();
-  void StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect);
+  void StartGame(int8_t stage, int32_t progress, bool banner, bool fromStageSelect,
+                 bool practice = false);
   void NotifyTrack(int8_t track, TMediaPlayer& player);
+  // The furthest stage of the game so far, seen after each move of a game.
+  void NoteHowFar();
+  GameSummary SummaryOfTheGame() const;
   // One of the game's own texts at its place, shown in the player's language.
   void DrawGameText(const GameText& text, int32_t number = 0);
   void DrawFrameRate();
+  // Step 10's flash of the bomb, or with reduced flashes its veil.
+  void DrawBombFlash();
   // Runs one of the enhanced look's steps, with the game's generator locked.
   template <class Step>
   void Presenting(Step step);
 
   FormOptions options_;
   StoredHighScore storedHighScore_;
-  RunObserver* observer_ = nullptr;
+  std::vector<RunObserver*> observers_;
   std::unique_ptr<look::Presentation> presentation_;  // the enhanced look; none: the classic
   bool showingClear_ = false;
   bool perfectWin_ = false;  // the last Ending was of kind 3 or 4
   std::string lastError_;    // an error that keeps coming back is reported once
+  int flashTicksLeft_ = 0;   // of the reduced bomb flash's veil
+  bool gameOn_ = false;      // a game has begun and its end has not been told
+  bool practising_ = false;  // the game begun last is a practice game
+  uint8_t furthestStage_ = 1;
 };
 
 }  // namespace zephyrion

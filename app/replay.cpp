@@ -24,11 +24,11 @@ ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, 
   if (form_.HighScore != 0) {
     writer_.Write({.kind = ReplayEvent::Kind::HighScore, .highScore = form_.HighScore});
   }
-  form_.SetObserver(this);
+  form_.AddObserver(this);
 }
 
 ReplayRecorder::~ReplayRecorder() {
-  form_.SetObserver(nullptr);
+  form_.RemoveObserver(this);
 }
 
 void ReplayRecorder::Record(const ReplayEvent& event) {
@@ -76,6 +76,10 @@ void ReplayRecorder::ResumedByKey() {
   Record({.kind = ReplayEvent::Kind::Resume});
 }
 
+void ReplayRecorder::PracticeChosen(const PracticeStart& start) {
+  Record({.kind = ReplayEvent::Kind::Practice, .practice = start});
+}
+
 void ReplayRecorder::FocusChanged(bool active) {
   Record({.kind = ReplayEvent::Kind::Focus, .focused = active});
 }
@@ -112,6 +116,14 @@ const ReplayEvent* ReplayPlayback::NextTick() const {
              : nullptr;
 }
 
+int32_t ReplayPlayback::NextLag() const {
+  if (!problem_.empty()) return 0;
+  for (ReplayRecords r = records_; !r.AtEnd(); r.Advance()) {
+    if (r.Current().kind == ReplayEvent::Kind::Tick) return r.Current().lag;
+  }
+  return 0;
+}
+
 std::string ReplayPlayback::Stuck() const {
   if (form_.OwnerHost.Closing()) return "the game has closed";
   if (!form_.DXTimer.Enabled()) return "the game is paused";
@@ -141,6 +153,7 @@ std::optional<int32_t> ReplayPlayback::BeforeTick() {
     }
     if (e.kind == ReplayEvent::Kind::Click) form_.DXDrawClick();
     if (e.kind == ReplayEvent::Kind::Resume) form_.ResumeByPauseKey();
+    if (e.kind == ReplayEvent::Kind::Practice) form_.StartPractice(e.practice);
     if (e.kind == ReplayEvent::Kind::Focus) form_.DXTimer.SetActive(e.focused);
     if (e.kind == ReplayEvent::Kind::HighScore) form_.HighScore = e.highScore;
     if (e.kind == ReplayEvent::Kind::Checksum) Compare(e);

@@ -23,6 +23,7 @@ class ReplayRecorder : public RunObserver {
 
   void Clicked() override;
   void ResumedByKey() override;
+  void PracticeChosen(const PracticeStart& start) override;
   void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
 
@@ -71,6 +72,9 @@ class ReplayPlayback {
   bool AfterFrame();
 
   int64_t TicksPlayed() const { return ticks_; }
+  // The LagCount of the next tick record; 0 when none comes before the end (or a checksum
+  // that went wrong).
+  int32_t NextLag() const;
   bool Finished() const { return records_.AtEnd() || !problem_.empty(); }
   // Why the playback stopped before the end of its recording; empty while it goes on.
   const std::string& Problem() const { return problem_; }

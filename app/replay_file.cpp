@@ -79,6 +79,36 @@ ReplayEvent ReadRecord(Reader& in) {
       e.highScore = static_cast<int32_t>(in.Number<uint32_t>("a high score record"));
       if (e.highScore < 0) in.Fail("a high score record holds a negative score");
       break;
+    case ReplayEvent::Kind::Practice: {
+      const char* what = "a practice record";
+      const auto target = in.Number<uint8_t>(what);
+      e.practice.ships = in.Number<uint8_t>(what);
+      const auto bomb = in.Number<uint8_t>(what);
+      if (target > static_cast<uint8_t>(PracticeTarget::FinalShield) || bomb > 1 ||
+          e.practice.ships < 1 || e.practice.ships > kMostPracticeShips) {
+        in.Fail("a practice record is garbled");
+      }
+      e.practice.target = static_cast<PracticeTarget>(target);
+      e.practice.bomb = bomb == 1;
+      break;
+    }
+    case ReplayEvent::Kind::GameEnded: {
+      const char* what = "a game's record";
+      e.game.firstTick = in.Number<uint32_t>(what);
+      e.game.score = static_cast<int32_t>(in.Number<uint32_t>(what));
+      e.game.stage = in.Number<uint8_t>(what);
+      const auto route = in.Number<uint8_t>(what);
+      const auto ending = in.Number<uint8_t>(what);
+      e.game.shipsLost = in.Number<uint8_t>(what);
+      const auto practice = in.Number<uint8_t>(what);
+      if (e.game.firstTick < 1) in.Fail("a game begins with the run's first tick at the earliest");
+      if (e.game.stage < 1 || e.game.stage > kFinalBattleStage) in.Fail("a game reached no stage");
+      if (route > 2 || ending > 2 || practice > 1) in.Fail("a game's record is garbled");
+      e.game.route = static_cast<GameSummary::Route>(route);
+      e.game.ending = static_cast<GameSummary::Ending>(ending);
+      e.game.practice = practice == 1;
+      break;
+    }
     default:
       in.Fail("an unknown record");
   }
@@ -119,6 +149,9 @@ Replay ParseReplay(std::vector<uint8_t> bytes) {
     }
     if (e.kind == ReplayEvent::Kind::HighScore && replay.ticks > 0) {
       Reader::FailAt(at, "a high score record after the first tick");
+    }
+    if (e.kind == ReplayEvent::Kind::GameEnded && e.game.firstTick > replay.ticks) {
+      Reader::FailAt(at, "a game's record names a tick that has not come yet");
     }
     if (e.kind == ReplayEvent::Kind::Tick) ++replay.ticks;
   }
@@ -162,31 +195,53 @@ ReplayWriter::ReplayWriter(const std::filesystem::path& path, uint32_t seed,
   out_.Flush();
 }
 
-void ReplayWriter::Write(const ReplayEvent& e) {
-  record_.clear();
-  Put(record_, static_cast<uint8_t>(e.kind));
+void EncodeRecord(const ReplayEvent& e, std::vector<uint8_t>& out) {
+  Put(out, static_cast<uint8_t>(e.kind));
   switch (e.kind) {
     case ReplayEvent::Kind::Click:
     case ReplayEvent::Kind::Resume:
       break;
     case ReplayEvent::Kind::Focus:
-      Put(record_, static_cast<uint8_t>(e.focused));
+      Put(out, static_cast<uint8_t>(e.focused));
       break;
     case ReplayEvent::Kind::Tick:
-      Put(record_, static_cast<uint16_t>(std::min<int32_t>(e.lag, 65535)));
-      Put(record_, e.states.Bits());
-      Put(record_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.x)));
-      Put(record_, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.y)));
+      Put(out, static_cast<uint16_t>(std::min<int32_t>(e.lag, 65535)));
+      Put(out, e.states.Bits());
+      Put(out, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.x)));
+      Put(out, static_cast<uint8_t>(static_cast<int8_t>(e.joystick.y)));
       break;
     case ReplayEvent::Kind::Checksum:
-      Put(record_, static_cast<uint32_t>(e.tick));
-      Put(record_, e.hash);
+      Put(out, static_cast<uint32_t>(e.tick));
+      Put(out, e.hash);
       break;
     case ReplayEvent::Kind::HighScore:
-      Put(record_, static_cast<uint32_t>(e.highScore));
+      Put(out, static_cast<uint32_t>(e.highScore));
+      break;
+    case ReplayEvent::Kind::Practice:
+      Put(out, static_cast<uint8_t>(e.practice.target));
+      Put(out, e.practice.ships);
+      Put(out, static_cast<uint8_t>(e.practice.bomb));
+      break;
+    case ReplayEvent::Kind::GameEnded:
+      Put(out, static_cast<uint32_t>(e.game.firstTick));
+      Put(out, static_cast<uint32_t>(e.game.score));
+      Put(out, e.game.stage);
+      Put(out, static_cast<uint8_t>(e.game.route));
+      Put(out, static_cast<uint8_t>(e.game.ending));
+      Put(out, e.game.shipsLost);
+      Put(out, static_cast<uint8_t>(e.game.practice));
       break;
   }
+}
+
+void ReplayWriter::Write(const ReplayEvent& e) {
+  record_.clear();
+  EncodeRecord(e, record_);
   out_.Write(record_);
+}
+
+void ReplayWriter::WriteRecords(std::span<const uint8_t> records) {
+  out_.Write(records);
 }
 
 void ReplayWriter::Flush() {

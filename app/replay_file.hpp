@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_summary.hpp"
+#include "app/practice.hpp"
 #include "platform/formats/file_io.hpp"
 #include "platform/input_states.hpp"
 
@@ -26,7 +28,9 @@ struct ReplayEvent {
     Tick = 'T',
     Checksum = 'H',
     HighScore = 'S',
-    Resume = 'R'
+    Resume = 'R',
+    GameEnded = 'E',
+    Practice = 'P'
   };
   Kind kind = Kind::Tick;
   bool focused = false;  // Focus: the window gained (true) or lost the focus
@@ -36,7 +40,12 @@ struct ReplayEvent {
   int64_t tick = 0;       // Checksum: the number of ticks run before it
   uint64_t hash = 0;      // Checksum: GameStateHash after that tick
   int32_t highScore = 0;  // HighScore: the best score kept from earlier runs, before the first tick
+  GameSummary game{};     // GameEnded: the game that ended, after its last tick
+  PracticeStart practice{};  // Practice: what the player chose, before the next tick
 };
+
+// Appends the record as a replay file holds it.
+void EncodeRecord(const ReplayEvent& event, std::vector<uint8_t>& out);
 
 // A recording whose every record has been checked. The records stay as the file holds
 // them (13 bytes a tick) and are decoded one at a time as they are played, so that a
@@ -83,6 +92,8 @@ class ReplayWriter {
   ReplayWriter(const std::filesystem::path& path, uint32_t seed, const std::string& build);
   // Throw FileError when a write fails.
   void Write(const ReplayEvent& event);
+  // Records already encoded (EncodeRecord), one after another.
+  void WriteRecords(std::span<const uint8_t> records);
   void Flush();
   void Close();
 

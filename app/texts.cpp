@@ -9,6 +9,20 @@ std::string TextIn(Language language, const GameText& text, int32_t number) {
   return line;
 }
 
+std::string ReachedText(Language language, std::string_view reached) {
+  auto in = [language](const PanelText& text) { return std::string(TextIn(language, text)); };
+  if (reached == "final-open") return in(texts::kFinalOpen);
+  if (reached == "final-shield") return in(texts::kFinalShield);
+  if (reached == "clear-open") return in(texts::kClearOpen);
+  if (reached == "clear-shield") return in(texts::kClearShield);
+  if (reached.ends_with("-perfect")) return in(texts::kPerfect);
+  if (reached.starts_with("stage") && reached.size() == 6) {
+    std::string line = in(texts::kStage);
+    return line.replace(line.find("{}"), 2, reached.substr(5));
+  }
+  return std::string(reached);  // a table written by a later game
+}
+
 const PanelText& ActionLabel(std::string_view key) {
   for (const texts::ActionText& action : texts::kActions) {
     if (action.key == key) return action.text;

@@ -37,8 +37,9 @@ inline constexpr GameText kPerfectConqueror{80, 240, 12, "{}人目の完全制�
 // The enhanced look's lines: how to leave the pause, and on the title what the keys do.
 inline constexpr GameText kResumeHint{kCentred, 222, 12, "Tab・Start・クリックで再開",
                                       "Tab, Start or click: resume"};
-inline constexpr GameText kTitleStart{kCentred, 366, 12, "Z・Space：スタート　　O：オプション",
-                                      "Z or Space: start     O: options"};
+inline constexpr GameText kTitleStart{kCentred, 366, 12,
+                                      "Z・Space：スタート　O：設定　R：リプレイ　P：練習",
+                                      "Z, Space: start   O: options   R: replays   P: practice"};
 inline constexpr GameText kTitleStages{kCentred, 388, 12,
                                        "F1〜F6：ステージ2〜7　F7：最終決戦の手前",
                                        "F1–F6: stages 2–7     F7: before the final battle"};
@@ -77,6 +78,9 @@ inline constexpr PanelText kAuto{"自動", "auto"};
 inline constexpr PanelText kFullScreen{"フルスクリーン", "Full screen"};
 inline constexpr PanelText kLanguage{"言語", "Language"};
 inline constexpr PanelText kShowFrameRate{"フレームレートを表示", "Show the frame rate"};
+inline constexpr PanelText kFlashes{"ボムの閃光", "Bomb flash"};
+inline constexpr PanelText kFullFlash{"通常", "full"};
+inline constexpr PanelText kReducedFlash{"控えめ", "reduced"};
 inline constexpr PanelText kOn{"オン", "on"};
 inline constexpr PanelText kOff{"オフ", "off"};
 // The actions that take extra keys, by their keys in settings.ini.
@@ -102,15 +106,74 @@ inline constexpr PanelText kOptionsHelpMore{"Del：キーを消す　Esc：戻�
 }  // namespace texts
 
 // Every label and value of a row (the actions' labels are kActions).
-inline constexpr std::array<const PanelText*, 9> kEveryPanelLabel = {
-    &texts::kMusicVolume, &texts::kEffectsVolume, &texts::kMute,
-    &texts::kLook,        &texts::kShake,         &texts::kWindowScale,
-    &texts::kFullScreen,  &texts::kLanguage,      &texts::kShowFrameRate};
-inline constexpr std::array<const PanelText*, 5> kEveryPanelValue = {
-    &texts::kEnhanced, &texts::kClassic, &texts::kAuto, &texts::kOn, &texts::kOff};
-inline constexpr std::array<const PanelText*, 7> kEveryPanelLine = {
-    &texts::kOptions,    &texts::kPressAKey,   &texts::kKeyTaken,       &texts::kKeyKept,
-    &texts::kCannotSave, &texts::kOptionsHelp, &texts::kOptionsHelpMore};
+inline constexpr std::array<const PanelText*, 10> kEveryPanelLabel = {
+    &texts::kFlashes,  &texts::kMusicVolume,  &texts::kEffectsVolume, &texts::kMute,
+    &texts::kLook,     &texts::kShake,        &texts::kWindowScale,   &texts::kFullScreen,
+    &texts::kLanguage, &texts::kShowFrameRate};
+inline constexpr std::array<const PanelText*, 7> kEveryPanelValue = {
+    &texts::kFullFlash, &texts::kReducedFlash, &texts::kEnhanced, &texts::kClassic,
+    &texts::kAuto,      &texts::kOn,           &texts::kOff};
+// The replays: the table of the best games, the kept games, and watching one.
+namespace texts {
+inline constexpr PanelText kReplays{"リプレイ", "REPLAYS"};
+inline constexpr PanelText kBestGames{"ベスト10", "The ten best"};
+inline constexpr PanelText kKeptGames{"記録したゲーム", "Games kept"};
+inline constexpr PanelText kNoGames{"まだありません", "none yet"};
+inline constexpr PanelText kUnreadable{"読めません", "unreadable"};
+inline constexpr PanelText kUnfinished{"途中まで", "unfinished"};
+inline constexpr PanelText kPractice{"練習", "practice"};
+inline constexpr PanelText kReplayGone{"そのリプレイはもうありません", "That replay is gone"};
+inline constexpr PanelText kDeleteAsk{"このリプレイを消しますか？　Z：はい　Esc：いいえ",
+                                      "Delete this replay?   Z: yes   Esc: no"};
+inline constexpr PanelText kReplaysHelp{"Z：見る　Del：消す　Esc：戻る",
+                                        "Z: watch    Del: delete    Esc: back"};
+inline constexpr PanelText kWatchHelp{"1〜6・＋−：速さ　Space：止める　→：1コマ",
+                                      "1–6, + −: speed   Space: pause   →: a tick"};
+inline constexpr PanelText kWatchHelpMore{"←→：10秒　PgUp・PgDn：ステージ　Esc：戻る",
+                                          "← →: 10 s   PgUp, PgDn: stage   Esc: back"};
+inline constexpr PanelText kReplayDiffers{"このリプレイは別の版で記録されました",
+                                          "This replay was recorded by another build"};
+// How far a game went (the score table's words: ReachedName).
+inline constexpr PanelText kStage{"ステージ{}", "stage {}"};
+inline constexpr PanelText kFinalOpen{"最終決戦（通常）", "final battle, open"};
+inline constexpr PanelText kFinalShield{"最終決戦（盾）", "final battle, shield"};
+inline constexpr PanelText kClearOpen{"制覇（通常）", "cleared, open"};
+inline constexpr PanelText kClearShield{"制覇（盾）", "cleared, shield"};
+inline constexpr PanelText kPerfect{"完全制覇", "perfect clear"};
+}  // namespace texts
+
+// Practice.
+namespace texts {
+inline constexpr PanelText kPracticeTitle{"練習", "PRACTICE"};
+inline constexpr PanelText kPracticeWhere{"どこから", "Where"};
+inline constexpr PanelText kPracticeShips{"自機", "Ships"};
+inline constexpr PanelText kPracticeBomb{"ボム", "Bomb"};
+inline constexpr PanelText kPracticeGo{"始める", "Start"};
+inline constexpr PanelText kBossNumber{"ボス{}", "boss {}"};
+inline constexpr PanelText kPracticeHelp{"上下：選ぶ　左右：変える　Z：始める　Esc：戻る",
+                                         "Up, down: choose   Left, right: change   Z: start"};
+inline constexpr PanelText kBossDown{"ボスを倒した", "The boss is down"};
+inline constexpr PanelText kShipsOut{"自機がなくなった", "No ships left"};
+inline constexpr PanelText kPracticeAgain{"Z：もう一度　Esc：タイトルへ",
+                                          "Z: again   Esc: to the title"};
+}  // namespace texts
+
+inline constexpr std::array<const PanelText*, 20> kEveryPanelLine = {
+    &texts::kOptions,    &texts::kPressAKey,     &texts::kKeyTaken,        &texts::kKeyKept,
+    &texts::kCannotSave, &texts::kOptionsHelp,   &texts::kOptionsHelpMore, &texts::kReplays,
+    &texts::kBestGames,  &texts::kKeptGames,     &texts::kNoGames,         &texts::kUnreadable,
+    &texts::kUnfinished, &texts::kReplayGone,    &texts::kDeleteAsk,       &texts::kReplaysHelp,
+    &texts::kWatchHelp,  &texts::kReplayDiffers, &texts::kPractice,        &texts::kWatchHelpMore};
+inline constexpr std::array<const PanelText*, 10> kEveryPracticeText = {
+    &texts::kPracticeTitle, &texts::kPracticeWhere, &texts::kPracticeShips, &texts::kPracticeBomb,
+    &texts::kPracticeGo,    &texts::kBossNumber,    &texts::kPracticeHelp,  &texts::kBossDown,
+    &texts::kShipsOut,      &texts::kPracticeAgain};
+inline constexpr std::array<const PanelText*, 6> kEveryReachedText = {
+    &texts::kStage,     &texts::kFinalOpen,   &texts::kFinalShield,
+    &texts::kClearOpen, &texts::kClearShield, &texts::kPerfect};
+
+// How far a game went, from the score table's words, in the language.
+std::string ReachedText(Language language, std::string_view reached);
 
 std::string_view TextIn(Language language, const PanelText& text);
 // The label of the action that settings.ini names by that key.

@@ -44,6 +44,7 @@ struct Game {
                     .look = settings.look,
                     .shake = settings.shake,
                     .showFrameRate = settings.showFrameRate,
+                    .reducedFlashes = settings.reducedFlashes,
                     .language = settings.language}) {}
   BrowserStorage storage;
   Settings settings;

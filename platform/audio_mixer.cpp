@@ -25,6 +25,11 @@ int Volume(int percent) {
 constexpr int32_t kCeiling = 32000;
 // How fast the limiter's gain comes back to 1 after a peak: about 50 ms to recover 63 %.
 const float kRelease = 1.0f - std::exp(-1.0f / (0.05f * AudioMixer::kRate));
+// A duck falls with a time constant of 10 ms, fast enough to make room for the explosion's
+// first crack without a click, and comes back with one of 80 ms: all the way within about
+// a quarter of a second.
+const float kDuckFall = 1.0f - std::exp(-1.0f / (0.01f * AudioMixer::kRate));
+const float kDuckReturn = 1.0f - std::exp(-1.0f / (0.08f * AudioMixer::kRate));
 
 // Adds frames of mono or stereo samples to the stereo mix at a volume.
 void MixInto(int32_t* out, const int16_t* in, size_t frames, int channels, int volume) {
@@ -114,6 +119,7 @@ void AudioMixer::Play(int index) {
 void AudioMixer::SetMusic(Mp3Decoder* decoder) {
   music_ = decoder;
   musicDecoded_ = false;
+  loopMusic_ = false;
   SDL_FreeAudioStream(musicStream_);
   musicStream_ = nullptr;
   if (decoder == nullptr) return;
@@ -129,7 +135,8 @@ void AudioMixer::Mix(std::span<int16_t> out) {
   for (size_t at = 0; at < out.size(); at += kMixSamples) {
     const std::span<int32_t> piece(bus_.data(), std::min(kMixSamples, out.size() - at));
     std::fill(piece.begin(), piece.end(), 0);
-    if (musicStream_) MixMusic(piece, music);
+    const size_t musicFrames = musicStream_ ? MixMusic(piece, music) : 0;
+    duck_.Skip(piece.size() / kChannels - musicFrames);
     for (Voice& voice : voices_) {
       if (!Playing(voice)) continue;
       const Sound& sound = sounds_[voice.sound];
@@ -162,22 +169,64 @@ void AudioMixer::Limit(std::span<const int32_t> mix, std::span<int16_t> out) {
   }
 }
 
-void AudioMixer::MixMusic(std::span<int32_t> out, int volume) {
+size_t AudioMixer::MixMusic(std::span<int32_t> out, int volume) {
   const int wanted = static_cast<int>(out.size() * sizeof(int16_t));  // the stream's samples
+  bool restarted = false;  // a looping track that gives nothing after its restart has ended
   while (!musicDecoded_ && SDL_AudioStreamAvailable(musicStream_) < wanted) {
     const size_t got = music_->Read(decoded_);
-    if (got == 0) {
+    if (got == 0 && loopMusic_ && !restarted) {
+      music_->SeekMs(0);
+      restarted = true;
+    } else if (got == 0) {
       SDL_AudioStreamFlush(musicStream_);
       musicDecoded_ = true;
     } else {
       SDL_AudioStreamPut(musicStream_, decoded_.data(), static_cast<int>(got));
+      restarted = false;
     }
   }
   const int got = SDL_AudioStreamGet(musicStream_, converted_.data(), wanted);
-  if (got > 0) {
-    MixInto(out.data(), converted_.data(), static_cast<size_t>(got) / sizeof(int16_t) / kChannels,
-            kChannels, volume);
+  if (got <= 0) return 0;
+  const size_t frames = static_cast<size_t>(got) / sizeof(int16_t) / kChannels;
+  if (duck_.Idle()) {
+    MixInto(out.data(), converted_.data(), frames, kChannels, volume);
+    return frames;
   }
+  const float level = static_cast<float>(volume) / SDL_MIX_MAXVOLUME;
+  for (size_t f = 0; f < frames; ++f) {
+    const float gain = level * duck_.Next();
+    for (int c = 0; c < kChannels; ++c) {
+      const size_t i = f * kChannels + static_cast<size_t>(c);
+      out[i] += static_cast<int32_t>(std::lround(static_cast<float>(converted_[i]) * gain));
+    }
+  }
+  return frames;
+}
+
+void AudioMixer::DuckMusic(float decibels, int32_t holdMs) {
+  duck_.Start(std::pow(10.0f, -std::abs(decibels) / 20.0f),
+              static_cast<size_t>(std::max(holdMs, 0)) * kRate / 1000);
+}
+
+void AudioMixer::Duck::Start(float gain, size_t holdFrames) {
+  depth_ = holdFrames_ > 0 ? std::min(depth_, gain) : gain;
+  holdFrames_ = std::max(holdFrames_, holdFrames);
+}
+
+float AudioMixer::Duck::Next() {
+  if (holdFrames_ > 0) {
+    --holdFrames_;
+    gain_ += (depth_ - gain_) * kDuckFall;
+  } else {
+    gain_ += (1.0f - gain_) * kDuckReturn;
+    if (gain_ > 0.9999f) gain_ = 1.0f;  // back: the music passes through untouched again
+  }
+  return gain_;
+}
+
+void AudioMixer::Duck::Skip(size_t frames) {
+  for (size_t f = 0; f < frames && !Idle(); ++f)
+    Next();
 }
 
 }  // namespace zephyrion

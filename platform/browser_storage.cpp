@@ -38,6 +38,8 @@ std::string Key(StoredItem item) {
   switch (item) {
     case StoredItem::HighScore:
       return "zephyrion/highscore";
+    case StoredItem::Scores:
+      return "zephyrion/scores";
     case StoredItem::Settings:
       return "zephyrion/settings.ini";
     case StoredItem::ControllerMappings:

@@ -28,7 +28,15 @@ void TDXDraw::DrawShownAs(int x, int y, std::string_view text, std::string_view 
   if (host_.Recording()) {
     host_.Record(HostEvent::TextAt(x, y, size, std::string(text), std::string(shown)));
   }
-  if (!shown.empty()) host_.BackSurface().DrawText(x, y, shown, colour, size, outlined_);
+  if (shown.empty()) return;
+  if (!enhanced_) {
+    host_.BackSurface().DrawText(x, y, shown, colour, size);
+    return;
+  }
+  const bool grey = colour.r == colour.g && colour.g == colour.b && colour.r < 255;
+  host_.BackSurface().DrawText(
+      x, y, shown, grey ? Rgb{255, 255, 255} : colour, size,
+      {.outlined = true, .opacity = grey ? colour.r * 256 / 255 : 256, .edgeMargin = 4});
 }
 
 void TDXDraw::Present() {

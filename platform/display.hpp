@@ -24,14 +24,17 @@ class TDXDraw {
   // the text in the player's language, or nothing at all.
   void DrawShownAs(int x, int y, std::string_view text, std::string_view shown,
                    Rgb colour = {255, 255, 255}, int size = 12);
-  // Whether texts are drawn with a dark rim around their strokes (the enhanced look's,
-  // which has more than black behind them).
-  void SetTextOutline(bool outlined) { outlined_ = outlined; }
+  // Whether texts are drawn as the enhanced look draws them: with a dark rim around their
+  // strokes (it has more than black behind them), a few pixels kept from the right edge,
+  // and a grey text taken for white laid over what lies behind it at that grey's level, so
+  // that the game's fading texts (the stage banner) fade into the sky instead of darkening
+  // to a smudge over it. On black both fades are the same.
+  void SetEnhancedText(bool enhanced) { enhanced_ = enhanced; }
   void Present();
 
  private:
   Host& host_;
-  bool outlined_ = false;
+  bool enhanced_ = false;
 };
 
 }  // namespace zephyrion

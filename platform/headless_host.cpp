@@ -16,6 +16,8 @@ class SilentAudio : public AudioDevice {
   void Prepare(int, const std::string&, std::span<const uint8_t>) override {}
   void Play(int) override {}
   void SetGains(const AudioGains&) override {}
+  void LoopMusic() override {}
+  void DuckMusic(float, int32_t) override {}
 
  private:
   bool initialized_;
@@ -26,9 +28,12 @@ class SilentAudio : public AudioDevice {
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : recordEvents_(options.recordEvents),
       largestWindowScale_(options.largestWindowScale),
-      text_(std::make_unique<TextRenderer>()),
+      forwardedAudio_(options.audio),
+      openMusic_(std::move(options.openMusic)),
+      ownText_(options.text ? nullptr : std::make_unique<TextRenderer>()),
+      text_(options.text ? options.text : ownText_.get()),
       surface_(std::make_unique<Surface>(options.surfaceWidth, options.surfaceHeight, *text_)),
-      audio_(std::make_unique<SilentAudio>(options.soundDevice)) {}
+      audio_(options.audio ? nullptr : std::make_unique<SilentAudio>(options.soundDevice)) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -42,6 +47,7 @@ void HeadlessHost::ReadDevices(InputStates& states, JoystickPosition& joystick) 
 }
 
 std::unique_ptr<MusicStream> HeadlessHost::OpenMusic(const std::filesystem::path& path) {
+  if (openMusic_) return openMusic_(path);
   return std::make_unique<SilentMusic>(Mp3Decoder(path).LengthMs());
 }
 
@@ -78,6 +84,7 @@ bool HeadlessHost::RunFrameSlot(int32_t lagMs) {
   PollPlayers();
   RunPosted();
   WatchWhilePaused();
+  AdvancePanel();
   DrawPanel();
   if (closing_ || PanelOpen() || Timer() == nullptr || !Timer()->Running()) return false;
   Timer()->Idle();

@@ -20,6 +20,12 @@ struct HeadlessOptions {
   int32_t surfaceHeight = 478;
   // The window's largest enlargement, as if a display of that size were there.
   int largestWindowScale = 2;
+  // Where the sounds and the music go (a replay watched in the window: to its sound
+  // device); none: they are only recorded, and the music is kept by the clock.
+  AudioDevice* audio = nullptr;
+  std::function<std::unique_ptr<MusicStream>(const std::filesystem::path&)> openMusic = {};
+  // The text renderer to share (the window's, which has found its font); none: its own.
+  TextRenderer* text = nullptr;
 };
 
 class HeadlessHost : public Host {
@@ -34,7 +40,7 @@ class HeadlessHost : public Host {
   void Present() override {}
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   const std::string& Caption() const override { return caption_; }
-  AudioDevice& Audio() override { return *audio_; }
+  AudioDevice& Audio() override { return audio_ ? *audio_ : *forwardedAudio_; }
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path) override;
   void ShowMessage(const std::string& text, bool error, const std::string& below) override;
   void Close() override;
@@ -72,10 +78,13 @@ class HeadlessHost : public Host {
   bool closing_ = false;
   bool recordEvents_;
   int largestWindowScale_;
+  AudioDevice* forwardedAudio_;
+  std::function<std::unique_ptr<MusicStream>(const std::filesystem::path&)> openMusic_;
+  std::unique_ptr<TextRenderer> ownText_;
+  TextRenderer* text_;
   std::string caption_;
   InputStates held_;
   JoystickPosition joystick_;
-  std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<Surface> surface_;
   std::unique_ptr<AudioDevice> audio_;
   std::vector<HostEvent> events_;

@@ -31,6 +31,10 @@ void Host::WatchWhilePaused() {
 }
 
 void Host::OpenPanel(std::unique_ptr<Panel> panel) {
+  if (handling_) {
+    nextPanel_ = std::move(panel);
+    return;
+  }
   const Surface& surface = BackSurface();
   frozen_.resize(static_cast<size_t>(surface.Width()) * surface.Height());
   for (int32_t y = 0; y < surface.Height(); ++y) {
@@ -47,10 +51,22 @@ void Host::OpenPanel(std::unique_ptr<Panel> panel) {
 
 void Host::PressInPanel(const PanelInput& input) {
   panelChanged_ = true;
-  if (!panel_ || panel_->Handle(input)) return;
+  if (!panel_) return;
+  handling_ = true;
+  const bool stays = panel_->Handle(input);
+  handling_ = false;
+  if (nextPanel_) {
+    panel_ = std::move(nextPanel_);
+    return;
+  }
+  if (stays) return;
   panel_.reset();
   frozen_.clear();
   if (timer_) timer_->ResetClocks();
+}
+
+void Host::AdvancePanel() {
+  if (panel_ && panel_->Advance(Milliseconds())) panelChanged_ = true;
 }
 
 bool Host::DrawPanel() {

@@ -70,6 +70,12 @@ class AudioDevice {
   virtual void Play(int index) = 0;
   // Applies to the music and the sounds playing now and to everything started later.
   virtual void SetGains(const AudioGains& gains) = 0;
+  // The track started last plays round and round, from its end straight on at its start,
+  // until it halts or another track starts: a loop that no media player restarts.
+  virtual void LoopMusic() = 0;
+  // Lowers the music by `decibels` for holdMs (it falls within a few milliseconds and comes
+  // back within a quarter of a second): room for a big explosion.
+  virtual void DuckMusic(float decibels, int32_t holdMs) = 0;
 };
 
 // One music track's sound output. The media player keeps the position and notices the
@@ -130,7 +136,8 @@ class Host {
   virtual bool Closing() const = 0;
 
   // Opens a panel over the frozen picture; it stays until it closes itself. No tick runs
-  // meanwhile, and the first tick after it counts its time from the closing.
+  // meanwhile, and the first tick after it counts its time from the closing. Opened from
+  // inside the open panel's Handle, it takes that panel's place once Handle returns.
   void OpenPanel(std::unique_ptr<Panel> panel);
   bool PanelOpen() const { return panel_ != nullptr; }
   // Called when a key that opens one of the game's screens is pressed (none is while a
@@ -184,6 +191,8 @@ class Host {
   void RunPosted();
   // A press for the open panel; closes it when the panel says so.
   void PressInPanel(const PanelInput& input);
+  // Moves the open panel on (Panel::Advance); in every frame of the loop.
+  void AdvancePanel();
   // The open panel over the frozen picture, on the back surface, when it has changed since
   // it was last drawn; returns whether it drew.
   bool DrawPanel();
@@ -193,6 +202,8 @@ class Host {
  private:
   HeldInput held_;
   std::unique_ptr<Panel> panel_;
+  std::unique_ptr<Panel> nextPanel_;  // opened from inside panel_'s Handle
+  bool handling_ = false;
   std::vector<uint32_t> frozen_;  // the picture the panel opened over, row after row
   bool panelChanged_ = false;
   AudioGains gains_;

@@ -96,7 +96,9 @@ KeyChoice ChooseExtraKey(std::string_view name, InputState action,
   if (key == SDLK_F11 || key == SDLK_m) {
     return refused(Refusal::Kept, "is kept for full screen and sound");
   }
-  if (key == SDLK_o) return refused(Refusal::Kept, "is kept for the options");
+  if (key == SDLK_o || key == SDLK_r || key == SDLK_p) {
+    return refused(Refusal::Kept, "is kept for the options, the replays and practice");
+  }
   for (InputState bound : StatesOfKey(key, SDL_GetScancodeFromKey(key), extra)) {
     if (bound != action) return refused(Refusal::Taken, "already works another action");
   }

@@ -15,7 +15,7 @@ namespace zephyrion {
 
 // The key of one of SDL's key names ("W", "Left Ctrl", "Keypad 5"), without regard to
 // case; or what stands against binding it: no such key, a key the window keeps for
-// itself (F11, M, O), or a key that already works another action, of the game's own or
+// itself (F11, M, O, R, P), or a key that already works another action, of the game's own or
 // among the extra keys given.
 struct KeyChoice {
   enum class Refusal { None, NoSuchKey, Kept, Taken };

@@ -18,14 +18,15 @@ struct PanelInput {
   PanelKey key = PanelKey::Key;
   int32_t keyCode = 0;  // the keyboard's key (SDL's key code); 0 for a button
   std::string keyName;  // SDL's name of that key ("Left Ctrl")
+  bool repeat = false;  // a direction held on: the keyboard's repeat
 
   // A press that is no key of the keyboard (a controller's button).
-  static PanelInput Button(PanelKey key) { return {key, 0, {}}; }
+  static PanelInput Button(PanelKey key) { return {key, 0, {}, false}; }
 };
 
 // The keys that open the game's screens; the host reports them in every state of the
 // game, and the game decides whether a screen opens.
-enum class ScreenKey { Options };
+enum class ScreenKey { Options, Replays, Practice };
 
 class Panel {
  public:
@@ -34,6 +35,12 @@ class Panel {
   virtual void Draw(Surface& surface) = 0;
   // One press; returns false when the panel closes.
   virtual bool Handle(const PanelInput& input) = 0;
+  // In every frame of the loop, with the host's clock: a panel that plays something (a
+  // replay) moves it on and says whether its picture changed.
+  virtual bool Advance(uint32_t nowMs) {
+    (void)nowMs;
+    return false;
+  }
 };
 
 }  // namespace zephyrion

@@ -127,6 +127,18 @@ void SdlAudio::SetGains(const AudioGains& gains) {
   mixer_->SetGains(gains);
 }
 
+void SdlAudio::LoopMusic() {
+  if (!mixer_) return;
+  const DeviceLock lock(device_);
+  mixer_->LoopMusic();
+}
+
+void SdlAudio::DuckMusic(float decibels, int32_t holdMs) {
+  if (!mixer_) return;
+  const DeviceLock lock(device_);
+  mixer_->DuckMusic(decibels, holdMs);
+}
+
 // A track opened before a failed Open stays silent.
 void SdlAudio::StartMusic(Mp3Decoder& decoder) {
   if (!mixer_) return;

@@ -32,6 +32,8 @@ class SdlAudio : public AudioDevice {
   void Prepare(int index, const std::string& name, std::span<const uint8_t> wav) override;
   void Play(int index) override;
   void SetGains(const AudioGains& gains) override;
+  void LoopMusic() override;
+  void DuckMusic(float decibels, int32_t holdMs) override;
 
   // Throws std::runtime_error when the file is no MP3 track.
   std::unique_ptr<MusicStream> OpenMusic(const std::filesystem::path& path);

@@ -134,6 +134,20 @@ PanelKey PanelKeyOf(SDL_Keycode key) {
   }
 }
 
+// O opens the options, R the replays, P practice.
+std::optional<ScreenKey> ScreenKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_o:
+      return ScreenKey::Options;
+    case SDLK_r:
+      return ScreenKey::Replays;
+    case SDLK_p:
+      return ScreenKey::Practice;
+    default:
+      return std::nullopt;
+  }
+}
+
 // A controller's d-pad moves through a panel, south confirms, east and Back go back, west
 // removes.
 std::optional<PanelKey> PanelKeyOf(SDL_GameControllerButton button) {
@@ -531,7 +545,8 @@ bool SdlHost::HandlePanelEvent(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const SDL_Keycode key = event.key.keysym.sym;
       if (!open) {
-        if (key == SDLK_o && !event.key.repeat && OnScreenKey) OnScreenKey(ScreenKey::Options);
+        const std::optional<ScreenKey> screen = ScreenKeyOf(key);
+        if (screen && !event.key.repeat && OnScreenKey) OnScreenKey(*screen);
         return false;
       }
       const PanelKey meaning = PanelKeyOf(key);
@@ -539,7 +554,10 @@ bool SdlHost::HandlePanelEvent(const SDL_Event& event) {
       const bool direction = meaning == PanelKey::Up || meaning == PanelKey::Down ||
                              meaning == PanelKey::Left || meaning == PanelKey::Right;
       if (event.key.repeat && !direction) return true;
-      PressInPanel({.key = meaning, .keyCode = key, .keyName = SDL_GetKeyName(key)});
+      PressInPanel({.key = meaning,
+                    .keyCode = key,
+                    .keyName = SDL_GetKeyName(key),
+                    .repeat = event.key.repeat != 0});
       return true;
     }
     case SDL_CONTROLLERBUTTONDOWN: {
@@ -592,6 +610,7 @@ bool SdlHost::RunFrame() {
     WatchWhilePaused();
   }
   if (closing_) return ticks;
+  AdvancePanel();
   if (DrawPanel()) Present();
   // Between ticks (a paused game, a display faster than the game) the window keeps the
   // picture it has.

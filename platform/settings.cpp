@@ -81,6 +81,13 @@ std::string Apply(std::string_view key, std::string_view value, Settings& settin
     settings.language = *language;
     return "";
   }
+  if (Is(key, "flashes")) {
+    if (Is(value, "full") || Is(value, "reduced")) {
+      settings.reducedFlashes = Is(value, "reduced");
+      return "";
+    }
+    return "flashes takes full or reduced";
+  }
   if (Is(key, "look")) {
     const auto look = ParseLook(value);
     if (!look) return "look takes classic or enhanced";
@@ -140,6 +147,7 @@ std::string SettingText(const Settings& settings, std::string_view key) {
   if (key == "shake") return flag(settings.shake);
   if (key == "show_fps") return flag(settings.showFrameRate);
   if (key == "language") return std::string(LanguageCode(settings.language));
+  if (key == "flashes") return settings.reducedFlashes ? "reduced" : "full";
   std::string names;
   for (const KeyedAction& action : kActions) {
     if (key != action.key) continue;

@@ -8,8 +8,10 @@
 //   music_volume = 0..100, effects_volume = 0..100, mute = true | false
 //   look = enhanced | classic  the game's picture and sounds with or without the effects
 //   shake = true | false       the enhanced look shakes the picture when a bomb goes off
-//   show_fps = true | false    the enhanced look shows the frame rate (the classic always)
+//   show_fps = true | false    the enhanced look shows the frame rate (the classic always);
+//                              false by default
 //   language = ja | en         the game's texts in Japanese, its own, or in English
+//   flashes = full | reduced   the bomb's full-screen flash, or a fading veil at half strength
 //   up, down, left, right, fire, bomb, pause, quit = key names, separated by commas:
 //                              extra keys for the action, beside the game's own
 #pragma once
@@ -44,8 +46,9 @@ struct Settings {
   bool mute = false;
   Look look = Look::Enhanced;
   bool shake = true;
-  bool showFrameRate = true;
+  bool showFrameRate = false;
   Language language = Language::Japanese;
+  bool reducedFlashes = false;
   std::vector<ExtraKey> extraKeys;
 };
 

@@ -35,6 +35,7 @@ uint64_t MaxStoredBytes(StoredItem item) {
   switch (item) {
     case StoredItem::HighScore:
       return 4 * 1024;
+    case StoredItem::Scores:  // ten lines
     case StoredItem::Settings:
       return 64 * 1024;
     case StoredItem::ControllerMappings:
@@ -63,6 +64,8 @@ std::filesystem::path XdgStorage::PathOf(StoredItem item) const {
   switch (item) {
     case StoredItem::HighScore:
       return dataDir_ / "highscore";
+    case StoredItem::Scores:
+      return dataDir_ / "scores";
     case StoredItem::Settings:
       return configDir_ / "settings.ini";
     case StoredItem::ControllerMappings:

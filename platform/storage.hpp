@@ -14,6 +14,7 @@ namespace zephyrion {
 
 enum class StoredItem {
   HighScore,           // written by the game
+  Scores,              // written by the game: the table of the ten best games
   Settings,            // written by the player: settings.ini
   ControllerMappings,  // written by the player: SDL's gamecontrollerdb.txt
 };
@@ -63,6 +64,8 @@ class XdgStorage : public Storage {
   bool IsLink(StoredItem item) const override;
   // A lock on a file beside the scores (flock): it ends with the process, however that ends.
   std::unique_ptr<StorageLock> LockScores() override;
+  // Where the game keeps the replays of the games played.
+  std::filesystem::path ReplaysFolder() const { return dataDir_ / "replays"; }
 
  private:
   // Creates the item's folder when it is missing.

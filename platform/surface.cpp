@@ -113,17 +113,21 @@ void Surface::Fill(Rgb c) {
 }
 
 void Surface::DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
-                       bool outlined, int level) {
+                       const TextStyle& style) {
   if (!pixelsDrawn_) return;
-  SDL_Surface* rendered = text_.Render(text, colour, pointSize, outlined);
+  SDL_Surface* rendered = text_.Render(text, colour, pointSize, style.outlined);
   if (rendered == nullptr) return;
   // The rim lies around the strokes, which stay where the plain text has them.
-  const int32_t rim = outlined ? 1 : 0;
-  SDL_Rect at{FitX(x, rendered->w - 2 * rim) - rim, y - rim, rendered->w, rendered->h};
-  const auto dimmed = static_cast<Uint8>(std::clamp(level, 0, 256) * 255 / 256);
+  const int32_t rim = style.outlined ? 1 : 0;
+  SDL_Rect at{FitX(x, rendered->w - 2 * rim, style.edgeMargin + rim) - rim, y - rim, rendered->w,
+              rendered->h};
+  const auto dimmed = static_cast<Uint8>(std::clamp(style.level, 0, 256) * 255 / 256);
+  const auto opaque = static_cast<Uint8>(std::clamp(style.opacity, 0, 256) * 255 / 256);
   if (dimmed != 255) SDL_SetSurfaceColorMod(rendered, dimmed, dimmed, dimmed);
+  if (opaque != 255) SDL_SetSurfaceAlphaMod(rendered, opaque);
   SDL_BlitSurface(rendered, nullptr, surface_, &at);
   if (dimmed != 255) SDL_SetSurfaceColorMod(rendered, 255, 255, 255);
+  if (opaque != 255) SDL_SetSurfaceAlphaMod(rendered, 255);
 }
 
 int32_t Surface::TextX(int32_t x, std::string_view text, int pointSize) {
@@ -133,8 +137,8 @@ int32_t Surface::TextX(int32_t x, std::string_view text, int pointSize) {
 
 // A high score of seven digits at the title's (270, 0) would lose its last digits past
 // the edge; every text that fits keeps its place.
-int32_t Surface::FitX(int32_t x, int32_t textWidth) const {
-  return x + textWidth > width_ ? std::max(0, width_ - textWidth) : x;
+int32_t Surface::FitX(int32_t x, int32_t textWidth, int32_t margin) const {
+  return x + textWidth > width_ - margin ? std::max(0, width_ - margin - textWidth) : x;
 }
 
 void Surface::Blit(const Picture& picture, const Rect& source, int32_t x, int32_t y) {

@@ -50,6 +50,14 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
+// How a text is drawn beyond its colour and size.
+struct TextStyle {
+  bool outlined = false;   // a dark rim one pixel wide around the strokes
+  int level = 256;         // below 256: the text (colour and rim) darkened as it is drawn
+  int opacity = 256;       // below 256: the text laid over what lies behind it, that opaque
+  int32_t edgeMargin = 0;  // what a text that would run past the right edge keeps from it
+};
+
 class Surface {
  public:
   Surface(int32_t width, int32_t height, TextRenderer& text);
@@ -67,12 +75,12 @@ class Surface {
 
   void Fill(Rgb colour);
   // Draws UTF-8 text with its top-left corner at (x, y) on a transparent background; a
-  // text that would run past the right edge is drawn so that it ends at the edge. An
-  // outlined text has a dark rim around its strokes (TextRenderer::Render). A `level`
-  // below 256 darkens the text (colour and rim) as it is drawn, from the one rendering
-  // of its colour: a text that fades renders once.
+  // text that would run past the right edge is drawn so that it ends at the edge (or its
+  // style's margin from it). An outlined text has a dark rim around its strokes
+  // (TextRenderer::Render). A level or an opacity below 256 fades the text as it is drawn,
+  // from the one rendering of its colour: a text that fades renders once.
   void DrawText(int32_t x, int32_t y, std::string_view text, Rgb colour, int pointSize,
-                bool outlined = false, int level = 256);
+                const TextStyle& style = {});
   // The x at which DrawText draws a text asked for at x.
   int32_t TextX(int32_t x, std::string_view text, int pointSize);
   // Copies part of a picture unscaled to (x, y).
@@ -93,7 +101,7 @@ class Surface {
 
  private:
   bool CopyOpaque(SDL_Surface* picture, SDL_Rect from, int32_t x, int32_t y);
-  int32_t FitX(int32_t x, int32_t textWidth) const;
+  int32_t FitX(int32_t x, int32_t textWidth, int32_t margin = 0) const;
 
   int32_t width_;
   int32_t height_;

@@ -455,7 +455,14 @@ SDL_Surface* TextRenderer::Render(std::string_view text, Rgb colour, int pointSi
 }
 
 int TextRenderer::Width(std::string_view text, int pointSize) {
-  return LayOut(FontOfSize(pointSize), text).Width();
+  std::pair<std::string, int> key{std::string(text), pointSize};
+  if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
+  // The lines of the screens are measured in every frame; what a message's wrapping tries
+  // once is forgotten with the rest when there is too much of it.
+  if (widths_.size() >= kCacheSize) widths_.clear();
+  const int width = LayOut(FontOfSize(pointSize), text).Width();
+  widths_.emplace(std::move(key), width);
+  return width;
 }
 
 bool TextRenderer::HasAllGlyphs(std::string_view text) {

@@ -87,7 +87,8 @@ class TextRenderer {
   FT_Face face_ = nullptr;
   std::map<int, FT_Size> sizes_;
   std::map<Key, CachedText> cache_;
-  std::list<Key> ages_;  // most recently used first
+  std::map<std::pair<std::string, int>, int> widths_;  // of a text at a size
+  std::list<Key> ages_;                                // most recently used first
 };
 
 }  // namespace zephyrion

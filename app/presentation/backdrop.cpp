@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace zephyrion::look {
@@ -15,6 +16,12 @@ constexpr double kMatterSpeed = 0.012;  // px per ms
 constexpr double kFlowSpeed = 0.2;      // px per ms: how fast the next sky flows in
 constexpr int32_t kFlowBand = 96;       // rows over which the two skies blend
 constexpr int32_t kLongestStep = 100;   // ms: a longer tick moves no further
+// The work ahead: what the next ticks can bring into view, at most this many bands a tick
+// (a tick at 60 Hz uncovers one or two).
+constexpr double kAheadMs = 120;
+constexpr int32_t kBandsAheadInPlay = 12;
+// On the title, the first stage's sky so many bands a frame: all of its screen in four.
+constexpr int32_t kBandsAheadOnTitle = 32;
 
 struct MoteLayer {
   double speed;   // px per ms
@@ -43,31 +50,82 @@ double Smooth(double t) {
   return t * t * (3 - 2 * t);
 }
 
-// Smooth noise over cells of `cell` grid points, repeating every `period` cells down.
-double Noise(double x, double y, double cell, int32_t period, uint32_t seed) {
-  const double fx = x / cell, fy = y / cell;
-  const auto ix = static_cast<int32_t>(std::floor(fx));
-  const auto iy = static_cast<int32_t>(std::floor(fy));
-  const double tx = Smooth(fx - ix), ty = Smooth(fy - iy);
-  const int32_t y0 = ((iy % period) + period) % period, y1 = (y0 + 1) % period;
-  const double top =
-      Lattice(ix, y0, seed) + (Lattice(ix + 1, y0, seed) - Lattice(ix, y0, seed)) * tx;
-  const double bottom =
-      Lattice(ix, y1, seed) + (Lattice(ix + 1, y1, seed) - Lattice(ix, y1, seed)) * tx;
-  return top + (bottom - top) * ty;
-}
-
-// Clouds: octaves of noise, each half the size and half the weight of the one before.
-double Clouds(double x, double y, int32_t rows, uint32_t seed) {
-  double sum = 0, weight = 1, total = 0, cell = 64;
-  for (int octave = 0; octave < kOctaves; ++octave) {
-    sum += weight * Noise(x, y, cell, static_cast<int32_t>(rows / cell), seed + octave);
-    total += weight;
-    weight *= 0.5;
-    cell /= 2;
+// Smooth noise along one row of the coarse grid, over cells of `cell` grid points,
+// repeating every `period` cells down. Where each column lies in the lattice is the same in
+// every row and worked out once.
+class NoiseRow {
+ public:
+  NoiseRow(double cell, int32_t period, double firstX, int32_t columns)
+      : cell_(cell), period_(period), left_(columns), across_(columns) {
+    for (int32_t i = 0; i < columns; ++i) {
+      const double fx = (firstX + i) / cell;
+      const auto ix = static_cast<int32_t>(std::floor(fx));
+      left_[i] = ix;
+      across_[i] = Smooth(fx - ix);
+    }
+    first_ = left_.front();
+    top_.resize(static_cast<size_t>(left_.back() - first_) + 2);
+    bottom_.resize(top_.size());
   }
-  return sum / total;
-}
+
+  // Adds `weight` times the noise at each column of row `y` to `sum`.
+  void AddTo(double* sum, double weight, double y, uint32_t seed) {
+    const double fy = y / cell_;
+    const auto iy = static_cast<int32_t>(std::floor(fy));
+    const double ty = Smooth(fy - iy);
+    const int32_t y0 = ((iy % period_) + period_) % period_, y1 = (y0 + 1) % period_;
+    for (size_t k = 0; k < top_.size(); ++k) {
+      top_[k] = Lattice(first_ + static_cast<int32_t>(k), y0, seed);
+      bottom_[k] = Lattice(first_ + static_cast<int32_t>(k), y1, seed);
+    }
+    for (size_t i = 0; i < left_.size(); ++i) {
+      const auto k = static_cast<size_t>(left_[i] - first_);
+      const double tx = across_[i];
+      const double top = top_[k] + (top_[k + 1] - top_[k]) * tx;
+      const double bottom = bottom_[k] + (bottom_[k + 1] - bottom_[k]) * tx;
+      sum[i] += weight * (top + (bottom - top) * ty);
+    }
+  }
+
+ private:
+  double cell_;
+  int32_t period_;
+  std::vector<int32_t> left_;   // by column: the lattice column at its left
+  std::vector<double> across_;  // by column: how far across that cell, smoothed
+  int32_t first_ = 0;
+  std::vector<double> top_, bottom_;  // the lattice values of the row's two lattice rows
+};
+
+// Clouds along one row: octaves of noise, each half the size and half the weight of the one
+// before.
+class CloudRow {
+ public:
+  CloudRow(double firstX, int32_t columns, int32_t rows) : values_(columns) {
+    double cell = 64;
+    for (int octave = 0; octave < kOctaves; ++octave) {
+      octaves_.emplace_back(cell, static_cast<int32_t>(rows / cell), firstX, columns);
+      cell /= 2;
+    }
+  }
+
+  // The clouds at each column of row `y`, from 0 to 1.
+  const std::vector<double>& At(double y, uint32_t seed) {
+    std::fill(values_.begin(), values_.end(), 0.0);
+    double weight = 1, total = 0;
+    for (int octave = 0; octave < kOctaves; ++octave) {
+      octaves_[octave].AddTo(values_.data(), weight, y, seed + octave);
+      total += weight;
+      weight *= 0.5;
+    }
+    for (double& value : values_)
+      value /= total;
+    return values_;
+  }
+
+ private:
+  std::vector<NoiseRow> octaves_;
+  std::vector<double> values_;
+};
 
 double Ramp(double low, double high, double v) {
   return Smooth(std::clamp((v - low) / (high - low), 0.0, 1.0));
@@ -90,14 +148,16 @@ uint32_t Packed(Colour c) {
   return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
-// The colour of the sky at one point of the coarse grid.
-Colour SkyAt(const SkyPalette& p, double x, double y, int32_t rows, uint32_t seed) {
-  // Space itself darkens and lightens slowly down the picture, without a seam where it
-  // repeats.
+// Space itself darkens and lightens slowly down the picture, without a seam where it
+// repeats.
+Colour SpaceAt(const SkyPalette& p, double y, int32_t rows) {
   const double depth = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * y / rows);
-  const Colour space = Of(p.spaceTop) * (1 - depth) + Of(p.spaceBottom) * depth;
-  const double body = Ramp(1 - p.coverage, 1.0, Clouds(x, y, rows, seed));
-  const double hue = Clouds(x + 500, y, rows, seed + 17);
+  return Of(p.spaceTop) * (1 - depth) + Of(p.spaceBottom) * depth;
+}
+
+// The colour of the sky at one point of the coarse grid, from its space and its two clouds.
+Colour SkyAt(const SkyPalette& p, Colour space, double clouds, double hue) {
+  const double body = Ramp(1 - p.coverage, 1.0, clouds);
   const double glow = body * body * body;
   const Colour matter = Of(p.matter) * (1 - hue) + Of(p.second) * hue;
   return space + matter * body + Of(p.glow) * glow;
@@ -170,10 +230,10 @@ constexpr double kFarStarReach = 2.2;
 
 }  // namespace
 
-// A sky's distant matter, worked out as it comes into view. The coarse grid's rows are
-// spread across the width into bands, kept only while their rows can be on screen; a
-// row of pixels lies between two bands and is drawn between them. The faintest stars are
-// part of the picture: each row is drawn with the stars that touch it.
+// A sky's distant matter. The coarse grid's rows are spread across the width into bands,
+// kept only while their rows can be on screen; a row of pixels lies between two bands and
+// is drawn between them. The faintest stars are part of the picture: each row is drawn with
+// the stars that touch it.
 struct Backdrop::Matter {
   struct Star {
     double x, y;
@@ -188,14 +248,28 @@ struct Backdrop::Matter {
   std::vector<int32_t> bandOfSlot;  // the coarse row each slot holds, or -1
 };
 
+// What a band is worked out with: the clouds of the matter's body and of its hue along the
+// coarse grid's columns, and the grid's row.
+struct Backdrop::Clouds {
+  Clouds(int32_t columns, int32_t rows)
+      : body(0, columns, rows), hue(500, columns, rows), coarse(static_cast<size_t>(columns)) {}
+  CloudRow body, hue;
+  std::vector<Colour> coarse;
+};
+
 Backdrop::Backdrop(int32_t width, int32_t height)
-    : width_(width), height_(height), scratch_(static_cast<size_t>(width)) {
+    : width_(width),
+      height_(height),
+      clouds_(std::make_unique<Clouds>(width / kCoarse + 2, kMatterRows / kCoarse)),
+      scratch_(static_cast<size_t>(width)) {
   // Enough motes for the densest sky; a sky shows the first of them.
   int most[3] = {0, 0, 0};
+  double fastest = 0;
   for (const SkyPalette& p : SkyPalettes()) {
     most[0] = std::max(most[0], p.nearStars);
     most[1] = std::max(most[1], p.nearStars / 3);
     most[2] = std::max(most[2], p.dustCount);
+    fastest = std::max(fastest, p.speed);
   }
   for (uint8_t layer = 0; layer < 3; ++layer) {
     for (int i = 0; i < most[layer]; ++i) {
@@ -204,9 +278,11 @@ Backdrop::Backdrop(int32_t width, int32_t height)
       motes_.push_back(mote);
     }
   }
-  // The rows on screen touch at most this many bands; the slots divide the picture's
-  // bands, so that two bands on screen at once never share one.
-  while (bandSlots_ < kMatterRows / kCoarse && bandSlots_ < height_ / kCoarse + 3)
+  // The rows on screen, and those the work ahead readies above them, touch at most this
+  // many bands; the slots divide the picture's bands, so that two bands wanted at once
+  // never share one.
+  const auto ahead = static_cast<int32_t>(std::ceil(kMatterSpeed * fastest * kAheadMs));
+  while (bandSlots_ < kMatterRows / kCoarse && bandSlots_ < (height_ + ahead) / kCoarse + 3)
     bandSlots_ *= 2;
 }
 
@@ -244,31 +320,63 @@ void Backdrop::Prepare(int sky) {
   }
 }
 
+void Backdrop::Ready(int sky, double drift, double later, int32_t top, int32_t bottom,
+                     int32_t& allowance) {
+  if (bottom <= top || allowance <= 0) return;
+  Prepare(sky);
+  Matter& matter = *matter_[sky];
+  const int32_t bands = kMatterRows / kCoarse;
+  // The picture's rows from the highest that the top can show to the lowest the bottom
+  // can, and the band below the last of them.
+  const auto highest = static_cast<int32_t>(std::floor(top - later));
+  const auto lowest = static_cast<int32_t>(std::floor(bottom - 1 - drift));
+  auto bandOf = [](int32_t row) { return (row - (row < 0 ? kCoarse - 1 : 0)) / kCoarse; };
+  for (int32_t band = bandOf(highest); band <= bandOf(lowest) + 1 && allowance > 0; ++band) {
+    const int32_t wrapped = ((band % bands) + bands) % bands;
+    if (Held(matter, wrapped)) continue;
+    WorkOut(matter, wrapped);
+    --allowance;
+  }
+}
+
+bool Backdrop::Held(const Matter& matter, int32_t band) const {
+  return matter.bandOfSlot[band % bandSlots_] == band;
+}
+
+const uint32_t* Backdrop::Band(Matter& matter, int32_t band) const {
+  if (!Held(matter, band)) {
+    ++bandsLate_;
+    WorkOut(matter, band);
+  }
+  return matter.bands.data() + static_cast<size_t>(band % bandSlots_) * width_;
+}
+
 // One row of the coarse grid, spread across the width.
-const uint32_t* Backdrop::Band(Matter& matter, int32_t row) const {
-  uint32_t* band = matter.bands.data() + static_cast<size_t>(row % bandSlots_) * width_;
-  int32_t& held = matter.bandOfSlot[row % bandSlots_];
-  if (held == row) return band;
-  held = row;
-  const int32_t columns = width_ / kCoarse + 2;
-  const int32_t rows = kMatterRows / kCoarse;
-  std::vector<Colour> coarse(columns);
-  for (int32_t x = 0; x < columns; ++x)
-    coarse[x] = SkyAt(*matter.palette, x, row, rows, matter.seed);
+void Backdrop::WorkOut(Matter& matter, int32_t band) const {
+  const int32_t slot = band % bandSlots_;
+  matter.bandOfSlot[slot] = band;
+  ++bandsWorkedOut_;
+  const SkyPalette& p = *matter.palette;
+  const Colour space = SpaceAt(p, band, kMatterRows / kCoarse);
+  const std::vector<double>& body = clouds_->body.At(band, matter.seed);
+  const std::vector<double>& hue = clouds_->hue.At(band, matter.seed + 17);
+  std::vector<Colour>& coarse = clouds_->coarse;
+  for (size_t x = 0; x < coarse.size(); ++x)
+    coarse[x] = SkyAt(p, space, body[x], hue[x]);
+  uint32_t* to = matter.bands.data() + static_cast<size_t>(slot) * width_;
   for (int32_t x = 0; x < width_; ++x) {
     const int32_t x0 = x / kCoarse;
     const double tx = static_cast<double>(x % kCoarse) / kCoarse;
-    band[x] = Packed(coarse[x0] * (1 - tx) + coarse[x0 + 1] * tx);
+    to[x] = Packed(coarse[x0] * (1 - tx) + coarse[x0 + 1] * tx);
   }
-  return band;
 }
 
 void Backdrop::DrawPictureRow(int sky, int32_t row, uint32_t* to, int32_t width) const {
   Matter& matter = *matter_[sky];
-  const int32_t rows = kMatterRows / kCoarse;
+  const int32_t bands = kMatterRows / kCoarse;
   const int32_t band = row / kCoarse;
   const uint32_t* above = Band(matter, band);
-  const uint32_t* below = Band(matter, (band + 1) % rows);
+  const uint32_t* below = Band(matter, (band + 1) % bands);
   BetweenBands(to, above, below, width, row % kCoarse);
   // The stars whose light reaches this row, in a canvas of the row alone (their light stops
   // at the picture's first and last rows, as it always did).
@@ -302,6 +410,8 @@ void Backdrop::Show(int sky, bool atOnce) {
     sky_ = sky;
     leaving_ = -1;
     blend_ = 256;
+    int32_t all = std::numeric_limits<int32_t>::max();
+    Ready(sky_, drift_, drift_, 0, height_, all);
     Forget();
     return;
   }
@@ -331,6 +441,29 @@ void Backdrop::Advance(int32_t elapsedMs) {
     mote.y += kLayers[mote.layer].speed * speed * ms;
     if (mote.y >= height_ + 4) Scatter(mote, false);
   }
+  // What the next ticks bring into view: the rows the drift uncovers at the top and those
+  // the new sky flows down to; of the sky that flows out, the rows it still covers.
+  int32_t allowance = kBandsAheadInPlay;
+  const double later = drift_ + kMatterSpeed * speed * kAheadMs;
+  if (leaving_ < 0) {
+    Ready(sky_, drift_, later, 0, height_, allowance);
+    return;
+  }
+  const auto reached = static_cast<int32_t>(std::ceil(boundary_ + kFlowSpeed * kAheadMs));
+  Ready(sky_, drift_, later, 0, std::min(height_, reached), allowance);
+  const double leavingLater =
+      leavingDrift_ + kMatterSpeed * SkyPalettes()[leaving_].speed * kAheadMs;
+  Ready(leaving_, leavingDrift_, leavingLater,
+        std::max(0, static_cast<int32_t>(boundary_) - kFlowBand), height_, allowance);
+}
+
+void Backdrop::WaitOnTitle() {
+  if (!titleShown_) {
+    titleShown_ = true;
+    return;
+  }
+  int32_t allowance = kBandsAheadOnTitle;
+  Ready(SkyOfStage(0, 0), drift_, drift_, 0, height_, allowance);
 }
 
 void Backdrop::Draw(Canvas canvas) const {

@@ -125,31 +125,39 @@ void Effects::Pop(double x, double y, Rgb colour) {
   Sparks(x, y, 4, 0.14, {colour, kWhiteHot}, 220, 0);
 }
 
-void Effects::ShipExplosion(double x, double y) {
+// The player's loss is the largest explosion the game shows, in the player's own ice and
+// azure: a flash that lights half the field, a shockwave ring and a second one close behind
+// it, the hull thrown out in pieces, and fire where the ship was. Reduced flashes keep the
+// flash at half its light.
+void Effects::ShipExplosion(double x, double y, bool reducedFlash) {
   const BurstColours hull{kHullBody, kHullLight};
   Add({.shape = Shape::Glow,
        .x = x,
        .y = y,
-       .radius = 90,
-       .grow = 0.05,
-       .hot = Scaled(kWhiteHot, 220),
-       .cool = Scaled(kHullBody, 80),
-       .lifeMs = 260});
-  Add({.shape = Shape::Ring,
-       .x = x,
-       .y = y,
-       .radius = 6,
-       .grow = 0.17,
-       .width = 7,
-       .hot = kHullLight,
-       .cool = kHullBody,
-       .lifeMs = 450});
-  for (int i = 0; i < 4; ++i) {
-    Fireball(x + random_.Between(-10, 10), y + random_.Between(-10, 10), 34,
-             {{255, 120, 60}, kFire}, i * 70);
+       .radius = 150,
+       .grow = 0.08,
+       .hot = Scaled(kWhiteHot, reducedFlash ? 115 : 230),
+       .cool = Scaled(kHullBody, 90),
+       .lifeMs = 420});
+  for (const int32_t delayMs : {0, 120}) {
+    Add({.shape = Shape::Ring,
+         .x = x,
+         .y = y,
+         .radius = 8,
+         .grow = 0.3,
+         .width = delayMs == 0 ? 11.0 : 6.0,
+         .hot = kHullLight,
+         .cool = kHullBody,
+         .lifeMs = 560,
+         .ageMs = -delayMs});
   }
-  Sparks(x, y, 34, 0.42, hull, 1150, 0);
-  Sparks(x, y, 12, 0.2, {{255, 150, 80}, kFire}, 800, 60);
+  for (int i = 0; i < 6; ++i) {
+    const double dx = random_.Between(-16, 16);
+    const double dy = random_.Between(-16, 16);
+    Fireball(x + dx, y + dy, 46, {{255, 120, 60}, kFire}, i * 60);
+  }
+  Sparks(x, y, 56, 0.5, hull, 1400, 0);
+  Sparks(x, y, 20, 0.24, {{255, 150, 80}, kFire}, 900, 60);
 }
 
 void Effects::ShipArrival(double x, double y) {

@@ -24,8 +24,9 @@ class Effects {
   void Burst(double x, double y, double width, double height, const BurstColours& colours);
   // A bullet put out: a small pop.
   void Pop(double x, double y, Rgb colour);
-  // The ship's loss: a large explosion with the hull's debris flying out.
-  void ShipExplosion(double x, double y);
+  // The ship's loss: the largest explosion, two rings and the hull's debris flying out;
+  // its flash at half its light when flashes are reduced.
+  void ShipExplosion(double x, double y, bool reducedFlash);
   // A light that closes in on where a new ship appears.
   void ShipArrival(double x, double y);
   // The bomb's shockwave: rings that race out from the ship across the field.

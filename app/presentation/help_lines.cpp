@@ -34,7 +34,7 @@ void DrawLine(Surface& surface, TextRenderer& text, Language language, const Gam
   const std::string shown = TextIn(language, line);
   const int32_t x =
       line.x == kCentred ? (surface.Width() - text.Width(shown, line.size)) / 2 : line.x;
-  surface.DrawText(x, line.y, shown, kHelpColour, line.size, true);
+  surface.DrawText(x, line.y, shown, kHelpColour, line.size, {.outlined = true});
 }
 
 }  // namespace

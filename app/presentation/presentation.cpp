@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/presentation/heads_up.hpp"
 #include "app/presentation/help_lines.hpp"
 #include "bosses/boss_shot.hpp"
 #include "enemies/enemy_shot.hpp"
@@ -27,6 +28,7 @@ constexpr int kWarningSize = 26;
 constexpr int32_t kWarningY = 200;
 constexpr int32_t kBurstGapMs = 40;  // bursts that come closer together share a sound
 constexpr int32_t kBossHitGapMs = 70;
+constexpr int32_t kShotGapMs = 60;
 constexpr int32_t kChainSoundMs = 1000;  // a boss's death rumbles on as long as it burns
 constexpr int32_t kChainBeatMs = 170;
 constexpr int32_t kWreckMs = 900;  // a fallen boss's hull burns out under its explosions
@@ -93,6 +95,7 @@ void Presentation::DrawBackground(Surface& surface, int32_t elapsedMs) {
   backdrop_.Advance(elapsedMs);
   effects_.Advance(elapsedMs);
   gauge_.Advance(game_, elapsedMs);
+  swarm_.Advance(game_.DXSpriteEngine, elapsedMs);
   warningMs_ = std::max(0, warningMs_ - elapsedMs);
   shakeMs_ = std::max(0, shakeMs_ - elapsedMs);
   SoundChain(elapsedMs);
@@ -109,6 +112,7 @@ void Presentation::DrawEffects(Surface& surface) {
   DrawStruckBoss(canvas);
   struck_.reset();  // a flash lasts one frame
   DrawShipHalo(canvas);
+  swarm_.Draw(canvas);
   effects_.Draw(canvas);
   ShakeFinishedPicture(canvas);
 }
@@ -116,6 +120,7 @@ void Presentation::DrawEffects(Surface& surface) {
 void Presentation::DrawOverlay(Surface& surface) {
   gauge_.Draw(Canvas::Of(surface));
   DrawWarning(surface);
+  DrawHeadsUpPlate(surface, host_.Text(), game_.State);
 }
 
 void Presentation::DimForPause(Surface& surface) {
@@ -130,22 +135,31 @@ void Presentation::DrawTitleHelp(Surface& surface, Language language) {
   look::DrawTitleHelp(surface, host_.Text(), language);
 }
 
+void Presentation::TitleShown(int32_t elapsedMs) {
+  sounds_.Advance(elapsedMs);
+  sounds_.PlayTitleLoop();
+  backdrop_.WaitOnTitle();  // the first stage's sky, a few bands a frame
+}
+
 void Presentation::GameStarted(const TSprite& ship) {
   effects_.Clear();
   gauge_.Clear();
+  swarm_.Clear();
   wrecks_.clear();
   warningMs_ = shakeMs_ = chainMs_ = 0;
   backdrop_.Show(SkyOfStage(game_.State.Stage, 0), true);
   ship_ = game_.PlayerRef.get();
   const Centre c = CentreOf(ship);
   effects_.ShipArrival(c.x, c.y);
+  sounds_.StopTitleLoop();
   sounds_.PlayCue(kGameStartSound);
 }
 
 void Presentation::ShipFired(const TSprite& shot) {
   const Centre c = CentreOf(shot);
   effects_.Pop(c.x, shot.AbsoluteY() + shot.Height, kMuzzle);
-  sounds_.Play(kShotSound);
+  // Shots tapped in every other tick would pile up a few decibels over the music.
+  sounds_.Play(kShotSound, kShotGapMs);
 }
 
 void Presentation::BombSetOff(const TSprite& ship) {
@@ -157,7 +171,8 @@ void Presentation::BombSetOff(const TSprite& ship) {
 
 void Presentation::ShipLost(const TSprite& ship) {
   const Centre c = CentreOf(ship);
-  effects_.ShipExplosion(c.x, c.y);
+  effects_.ShipExplosion(c.x, c.y, options_.reducedFlashes);
+  sounds_.DuckMusic();
 }
 
 void Presentation::Destroyed(const TSprite& target, Cause) {
@@ -318,7 +333,9 @@ void Presentation::DrawWarning(Surface& surface) const {
   }
   const std::string_view text = "WARNING";
   const int32_t x = (surface.Width() - host_.Text().Width(text, kWarningSize)) / 2;
-  surface.DrawText(x, kWarningY, text, kWarningRed, kWarningSize, true, std::max(level, 40));
+  // It fades into what lies behind it, as the game's own banner does in this look.
+  surface.DrawText(x, kWarningY, text, kWarningRed, kWarningSize,
+                   {.outlined = true, .opacity = level});
 }
 
 void Presentation::ShakeFinishedPicture(Canvas canvas) {

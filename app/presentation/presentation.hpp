@@ -20,6 +20,7 @@
 #include "app/presentation/boss_gauge.hpp"
 #include "app/presentation/effects.hpp"
 #include "app/presentation/look_sounds.hpp"
+#include "app/presentation/swarm_marks.hpp"
 #include "platform/language.hpp"
 #include "platform/sprite.hpp"
 #include "world/game_events.hpp"
@@ -37,6 +38,7 @@ namespace look {
 struct PresentationOptions {
   std::filesystem::path dataDir;  // where EnhancedSounds.dxw is
   bool shake = true;              // the picture shakes when the bomb goes off
+  bool reducedFlashes = false;    // the look's own great flash (the ship's loss) at half light
 };
 
 class Presentation final : public GameEvents {
@@ -48,7 +50,8 @@ class Presentation final : public GameEvents {
   void DrawBackground(Surface& surface, int32_t elapsedMs);
   // the lights over the game objects (and the shake of the picture drawn so far);
   void DrawEffects(Surface& surface);
-  // the boss's bar and the fight's WARNING, over the screens and under the texts.
+  // the boss's bar, the fight's WARNING and the plate under the heads-up texts, over the
+  // screens and under the texts.
   void DrawOverlay(Surface& surface);
   // At any time: the paused picture is dimmed before "PAUSE" is written over it, and the
   // way out of the pause written under it.
@@ -56,9 +59,12 @@ class Presentation final : public GameEvents {
   void DrawPauseHelp(Surface& surface, Language language);
   // Over the title picture: what the keys do.
   void DrawTitleHelp(Surface& surface, Language language);
+  // The title's tick: its quiet loop plays (and goes on playing) while the title shows.
+  void TitleShown(int32_t elapsedMs);
 
   // The player's choice, between games.
   void SetShake(bool shake) { options_.shake = shake; }
+  void SetReducedFlashes(bool reduced) { options_.reducedFlashes = reduced; }
 
   void GameStarted(const TSprite& ship) override;
   void ShipFired(const TSprite& shot) override;
@@ -86,6 +92,7 @@ class Presentation final : public GameEvents {
   Backdrop backdrop_;
   Effects effects_;
   BossGauge gauge_;
+  SwarmMarks swarm_;
   LookSounds sounds_;
   VisualRandom random_{0xC0FFEEu};
   int burstVariation_ = 0;

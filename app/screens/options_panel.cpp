@@ -20,19 +20,42 @@ static_assert(kBox.Width() >= kPanelLineWidth + 8, "a line of the panel fits the
 constexpr int32_t kFirstRow = 58;
 constexpr int kVolumeStep = 10;
 
-// The file's key of each entry that is no key entry.
-const char* FileKey(int kind) {
-  constexpr const char* kKeys[] = {"music_volume", "effects_volume", "mute",     "look",    "shake",
-                                   "scale",        "fullscreen",     "language", "show_fps"};
-  return kKeys[kind];
-}
-
 }  // namespace
+
+// The file's key of each entry that is no key entry.
+const char* OptionsPanel::FileKey(Kind kind) {
+  switch (kind) {
+    case Kind::MusicVolume:
+      return "music_volume";
+    case Kind::EffectsVolume:
+      return "effects_volume";
+    case Kind::Mute:
+      return "mute";
+    case Kind::Look:
+      return "look";
+    case Kind::Shake:
+      return "shake";
+    case Kind::Flashes:
+      return "flashes";
+    case Kind::Scale:
+      return "scale";
+    case Kind::FullScreen:
+      return "fullscreen";
+    case Kind::Language:
+      return "language";
+    case Kind::FrameRate:
+      return "show_fps";
+    case Kind::Keys:
+      break;
+  }
+  return "";
+}
 
 OptionsPanel::OptionsPanel(LiveSettings& settings, TextRenderer& text, int largestScale)
     : settings_(settings), text_(text), largestScale_(largestScale) {
-  for (Kind kind : {Kind::MusicVolume, Kind::EffectsVolume, Kind::Mute, Kind::Look, Kind::Shake,
-                    Kind::Scale, Kind::FullScreen, Kind::Language, Kind::FrameRate}) {
+  for (Kind kind :
+       {Kind::MusicVolume, Kind::EffectsVolume, Kind::Mute, Kind::Look, Kind::Shake, Kind::Flashes,
+        Kind::Scale, Kind::FullScreen, Kind::Language, Kind::FrameRate}) {
     const bool window = kind == Kind::Scale || kind == Kind::FullScreen;
     if (!window || largestScale_ > 0) entries_.push_back({kind});
   }
@@ -116,6 +139,9 @@ void OptionsPanel::Step(const Entry& entry, int direction) {
     case Kind::Shake:
       s.shake = !s.shake;
       break;
+    case Kind::Flashes:
+      s.reducedFlashes = !s.reducedFlashes;
+      break;
     case Kind::Scale: {
       // 1, 2, … the largest, then auto (0), and round again.
       const int steps = largestScale_ + 1;
@@ -136,7 +162,7 @@ void OptionsPanel::Step(const Entry& entry, int direction) {
     case Kind::Keys:
       return;
   }
-  settings_.Change(FileKey(static_cast<int>(entry.kind)), s);
+  settings_.Change(FileKey(entry.kind), s);
 }
 
 void OptionsPanel::ClearKeys(const Entry& entry) {
@@ -174,6 +200,8 @@ std::string OptionsPanel::Label(const Entry& entry, const Settings& now) const {
       return std::string(TextIn(l, texts::kLook));
     case Kind::Shake:
       return std::string(TextIn(l, texts::kShake));
+    case Kind::Flashes:
+      return std::string(TextIn(l, texts::kFlashes));
     case Kind::Scale:
       return std::string(TextIn(l, texts::kWindowScale));
     case Kind::FullScreen:
@@ -204,6 +232,8 @@ std::string OptionsPanel::Value(const Entry& entry, const Settings& now) const {
           TextIn(l, now.look == Look::Enhanced ? texts::kEnhanced : texts::kClassic));
     case Kind::Shake:
       return onOff(now.shake);
+    case Kind::Flashes:
+      return std::string(TextIn(l, now.reducedFlashes ? texts::kReducedFlash : texts::kFullFlash));
     case Kind::Scale:
       return now.scale.value_or(1) == 0 ? std::string(TextIn(l, texts::kAuto))
                                         : "× " + std::to_string(now.scale.value_or(1));

@@ -32,6 +32,7 @@ class OptionsPanel : public Panel {
     Mute,
     Look,
     Shake,
+    Flashes,
     Scale,
     FullScreen,
     Language,
@@ -43,6 +44,7 @@ class OptionsPanel : public Panel {
     int action = 0;  // of KeyedActions(), for the key entries
   };
 
+  static const char* FileKey(Kind kind);
   // Changes the chosen entry one step up or down.
   void Step(const Entry& entry, int direction);
   void ClearKeys(const Entry& entry);

@@ -50,18 +50,19 @@ PanelFrame::PanelFrame(Surface& surface, TextRenderer& text, Rect box, std::stri
   Paint(surface, box, kFrame);
   Paint(surface, {box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, kBody);
   surface.DrawText(box.Left + (box.Width() - text.Width(title, kTitleSize)) / 2, box.Top + 10,
-                   title, kTitle, kTitleSize, true);
+                   title, kTitle, kTitleSize, {.outlined = true});
 }
 
 void PanelFrame::Row(int32_t y, std::string_view label, std::string_view value, bool chosen) {
   if (chosen) Paint(surface_, {box_.Left + 4, y - 2, box_.Right - 4, y + kRowHeight - 3}, kChosen);
-  surface_.DrawText(box_.Left + kPadding, y, label, kLabel, kSize, true);
-  surface_.DrawText(box_.Left + kPadding + kPanelLabelWidth + kGap, y, value, kValue, kSize, true);
+  surface_.DrawText(box_.Left + kPadding, y, label, kLabel, kSize, {.outlined = true});
+  surface_.DrawText(box_.Left + kPadding + kPanelLabelWidth + kGap, y, value, kValue, kSize,
+                    {.outlined = true});
 }
 
 void PanelFrame::Line(int32_t y, std::string_view text, Rgb colour) {
   surface_.DrawText(box_.Left + (box_.Width() - text_.Width(text, kSize)) / 2, y, text, colour,
-                    kSize, true);
+                    kSize, {.outlined = true});
 }
 
 }  // namespace zephyrion

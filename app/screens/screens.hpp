@@ -1,10 +1,14 @@
-// The game's own screens around the play: Options opens on O (or the controller's Back) on
-// the title, over the frozen title picture, and only there: in a game, paused, or behind
-// the clear screen the key does nothing.
+// The game's own screens around the play, over the frozen title picture and only there (in
+// a game, paused, or behind the clear screen their keys do nothing): Options on O (or the
+// controller's Back), the replays and the score table on R, Practice on P.
 #pragma once
 
+#include <optional>
+
 #include "app/live_settings.hpp"
+#include "app/screens/practice_panel.hpp"
 #include "platform/panel.hpp"
+#include "platform/replay_shelf.hpp"
 
 namespace zephyrion {
 
@@ -14,8 +18,9 @@ class TForm1;
 
 class Screens {
  public:
-  // Listens to the host's screen keys until it goes.
-  Screens(Host& host, TForm1& form, Storage& storage);
+  // Listens to the host's screen keys until it goes. Without a shelf of replays, R shows
+  // the table alone.
+  Screens(Host& host, TForm1& form, Storage& storage, std::optional<ReplayShelf> replays = {});
   ~Screens();
   Screens(const Screens&) = delete;
   Screens& operator=(const Screens&) = delete;
@@ -25,7 +30,10 @@ class Screens {
 
   Host& host_;
   TForm1& form_;
+  Storage& storage_;
   LiveSettings settings_;
+  std::optional<ReplayShelf> replays_;
+  PracticeWatch practice_;
 };
 
 }  // namespace zephyrion

@@ -8,6 +8,8 @@
 namespace zephyrion {
 
 inline constexpr std::string_view kEnhancedSoundsFile = "EnhancedSounds.dxw";
+// The title's quiet loop, the enhanced look's own music beside the game's three tracks.
+inline constexpr std::string_view kTitleLoopFile = "Title.mp3";
 
 // The items in list order. The presentation plays them by name; the bursts are variations
 // of one sound, to be picked in turn or at random so that a wave's kills do not all sound

@@ -33,7 +33,7 @@ TEST(Generator, WritesTheSameBytesEveryRun) {
     EXPECT_EQ(ReadFileBytes(again / name), ReadFileBytes(entry.path())) << name;
     ++files;
   }
-  EXPECT_EQ(files, 11) << "the ten files the game loads and the enhanced look's sounds";
+  EXPECT_EQ(files, 12) << "the ten files the game loads, the enhanced look's sounds and title";
   fs::remove_all(again);
 }
 

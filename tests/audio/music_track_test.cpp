@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MusicTrackTest, ::testing::ValuesIn(kMusicTrack
 // the output.
 TEST(MusicTracks, ComeOutTheSameRenderedAloneAsBesideTheOthers) {
   const MusicTrack& again = kMusicTracks[1];
-  EXPECT_EQ(ReadFileBytes(testing::DataDir() / again.mp3File),
-            RenderTrack(kSource / again.noteFile));
+  EXPECT_EQ(ReadFileBytes(testing::DataDir() / again.mp3File), RenderTrack(kSource, again));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -69,16 +70,20 @@ std::vector<float> ToFloat(std::span<const int16_t> samples) {
   return out;
 }
 
-double Loudest(std::span<const int16_t> samples, size_t window,
+double Loudest(std::span<const float> samples, size_t window,
                double (*measure)(std::span<const float>)) {
-  const std::vector<float> all = ToFloat(samples);
-  const std::span<const float> view(all);
-  if (all.size() <= window) return measure(view);
+  if (samples.size() <= window) return measure(samples);
   double loudest = 0.0;
-  for (size_t start = 0; start + window <= all.size(); start += std::max<size_t>(1, window / 10)) {
-    loudest = std::max(loudest, measure(view.subspan(start, window)));
+  for (size_t start = 0; start + window <= samples.size();
+       start += std::max<size_t>(1, window / 10)) {
+    loudest = std::max(loudest, measure(samples.subspan(start, window)));
   }
   return loudest;
+}
+
+double Loudest(std::span<const int16_t> samples, size_t window,
+               double (*measure)(std::span<const float>)) {
+  return Loudest(ToFloat(samples), window, measure);
 }
 
 namespace {
@@ -109,6 +114,27 @@ void Fft(std::vector<std::complex<double>>& x) {
 }
 
 }  // namespace
+
+std::vector<double> SlidingDot(std::span<const float> needle, std::span<const float> haystack) {
+  if (needle.empty() || needle.size() > haystack.size()) return {};
+  size_t n = 1;
+  while (n < haystack.size() + needle.size())
+    n <<= 1;
+  std::vector<std::complex<double>> h(n), k(n);
+  std::copy(haystack.begin(), haystack.end(), h.begin());
+  std::copy(needle.begin(), needle.end(), k.begin());
+  Fft(h);
+  Fft(k);
+  // The inverse transform of H times the conjugate of K, as the forward transform of the
+  // conjugate, conjugated.
+  for (size_t i = 0; i < n; ++i)
+    h[i] = std::conj(h[i] * std::conj(k[i]));
+  Fft(h);
+  std::vector<double> dot(haystack.size() - needle.size() + 1);
+  for (size_t i = 0; i < dot.size(); ++i)
+    dot[i] = h[i].real() / static_cast<double>(n);
+  return dot;
+}
 
 double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, double cutoffHz) {
   size_t n = 1;
@@ -187,6 +213,91 @@ std::vector<double> WindowLoudness(std::span<const int16_t> left, std::span<cons
     loudness.push_back(-0.691 + 10.0 * std::log10(meanSquare));
   }
   return loudness;
+}
+
+namespace {
+
+// One section of a Butterworth low-pass or high-pass (the audio cookbook's bilinear design).
+Biquad Section(bool highPass, double cutoffHz, double q, uint32_t sampleRate) {
+  const double w = 2.0 * std::numbers::pi * cutoffHz / sampleRate;
+  const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  const double a0 = 1.0 + alpha;
+  const double edge = highPass ? (1.0 + c) / 2.0 : (1.0 - c) / 2.0;
+  return {edge / a0, (highPass ? -2.0 : 2.0) * edge / a0, edge / a0, -2.0 * c / a0,
+          (1.0 - alpha) / a0};
+}
+
+// The fourth-order band between two Butterworth edges, each two sections.
+class Band {
+ public:
+  Band(uint32_t sampleRate, double lowHz, double highHz)
+      : sections_{Section(true, lowHz, kQ1, sampleRate), Section(true, lowHz, kQ2, sampleRate),
+                  Section(false, highHz, kQ1, sampleRate),
+                  Section(false, highHz, kQ2, sampleRate)} {}
+  double Process(double x) {
+    for (Biquad& section : sections_)
+      x = section.Process(x);
+    return x;
+  }
+
+ private:
+  static constexpr double kQ1 = 0.5411961001461971, kQ2 = 1.3065629648763766;
+  Biquad sections_[4];
+};
+
+}  // namespace
+
+std::vector<float> BandPassed(std::span<const float> samples, uint32_t sampleRate, double lowHz,
+                              double highHz) {
+  Band band(sampleRate, lowHz, highHz);
+  std::vector<float> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(),
+                 [&](float s) { return static_cast<float>(band.Process(s)); });
+  return out;
+}
+
+double BandRms(std::span<const int16_t> left, std::span<const int16_t> right, uint32_t sampleRate,
+               double lowHz, double highHz) {
+  double sum = 0.0;
+  for (const auto channel : {left, right}) {
+    for (float s : BandPassed(ToFloat(channel), sampleRate, lowHz, highHz))
+      sum += double{s} * s;
+  }
+  const size_t count = left.size() + right.size();
+  return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+}
+
+double PresenceLevel(std::span<const float> samples, uint32_t sampleRate) {
+  const std::vector<float> band = BandPassed(samples, sampleRate, kPresenceLowHz, kPresenceHighHz);
+  return Decibels(Loudest(band, sampleRate / 10, Rms));
+}
+
+double IntegratedLoudness(std::span<const int16_t> left, std::span<const int16_t> right,
+                          uint32_t sampleRate) {
+  const std::vector<double> l = KWeighted(left, sampleRate), r = KWeighted(right, sampleRate);
+  const size_t block = sampleRate * 4 / 10, hop = block / 4;
+  std::vector<double> power;  // of each block: the mean square, both channels added
+  for (size_t start = 0; start + block <= l.size(); start += hop) {
+    double sum = 0.0;
+    for (size_t i = start; i < start + block; ++i)
+      sum += l[i] * l[i] + r[i] * r[i];
+    power.push_back(sum / static_cast<double>(block));
+  }
+  const auto loudness = [](double p) { return -0.691 + 10.0 * std::log10(p); };
+  const auto gatedMean = [&](double gateLufs) {
+    double sum = 0.0;
+    size_t count = 0;
+    for (double p : power) {
+      if (p > 0.0 && loudness(p) > gateLufs) {
+        sum += p;
+        ++count;
+      }
+    }
+    return count > 0 ? sum / static_cast<double>(count) : 0.0;
+  };
+  const double ungated = gatedMean(-70.0);
+  if (ungated == 0.0) return -std::numeric_limits<double>::infinity();
+  return loudness(gatedMean(loudness(ungated) - 10.0));
 }
 
 double Decibels(double level) {

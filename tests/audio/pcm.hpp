@@ -27,9 +27,15 @@ std::vector<float> ToFloat(std::span<const int16_t> samples);
 // apart; the measure of the whole sound when it is shorter than one window.
 double Loudest(std::span<const int16_t> samples, size_t window,
                double (*measure)(std::span<const float>));
+double Loudest(std::span<const float> samples, size_t window,
+               double (*measure)(std::span<const float>));
 
 // The share of the sound's energy above cutoffHz, from its spectrum.
 double EnergyShareAbove(std::span<const int16_t> samples, uint32_t sampleRate, double cutoffHz);
+
+// For each offset k from 0 to haystack.size() - needle.size(), the sum of needle[i] times
+// haystack[k + i]: the cross-correlation, from the spectra.
+std::vector<double> SlidingDot(std::span<const float> needle, std::span<const float> haystack);
 
 // 20 log10 of a level.
 double Decibels(double level);
@@ -38,6 +44,29 @@ double Decibels(double level);
 // (16-bit samples): K-weighted as ITU-R BS.1770 weighs loudness, without its gating, in LUFS.
 std::vector<double> WindowLoudness(std::span<const int16_t> left, std::span<const int16_t> right,
                                    uint32_t sampleRate, double windowSeconds, double hopSeconds);
+
+// The samples (1.0 being full scale) in the band from lowHz to highHz: each edge a
+// fourth-order Butterworth filter, run over the samples as they are.
+std::vector<float> BandPassed(std::span<const float> samples, uint32_t sampleRate, double lowHz,
+                              double highHz);
+
+// The root mean square in that band of a stereo signal of 16-bit samples, over both channels
+// together, as a share of full scale.
+double BandRms(std::span<const int16_t> left, std::span<const int16_t> right, uint32_t sampleRate,
+               double lowHz, double highHz);
+
+// The band where the effects should cut through the music.
+inline constexpr double kPresenceLowHz = 1000.0, kPresenceHighHz = 8000.0;
+
+// A sound's level in that band while it sounds: the root mean square over its loudest
+// 100 ms (the whole of a shorter sound), in dB of full scale.
+double PresenceLevel(std::span<const float> samples, uint32_t sampleRate);
+
+// The integrated loudness of ITU-R BS.1770 (EBU R 128) of a stereo signal, in LUFS: the
+// K-weighted mean square over blocks of 400 ms (a quarter apart), leaving out the blocks
+// under -70 LUFS and then those more than 10 LU under the mean of the rest.
+double IntegratedLoudness(std::span<const int16_t> left, std::span<const int16_t> right,
+                          uint32_t sampleRate);
 
 struct DecodedMp3 {
   std::vector<int16_t> left, right;

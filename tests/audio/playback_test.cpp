@@ -205,6 +205,61 @@ TEST_F(Playback, EffectsHaveTheirOwnGainAndMutingKeepsEverythingInStep) {
   EXPECT_EQ(Mixed(mixer, 1000), std::vector<int16_t>(2000, 1000)) << "the sound alone";
 }
 
+// A looping track goes on from its last sample straight to its first, round after round,
+// until another track takes its place; a track started after it ends as tracks do.
+TEST_F(Playback, ALoopingTrackPlaysRoundWithoutAGap) {
+  Mp3Decoder reference(Track());
+  const std::vector<int16_t> once = Decoded(reference, kTrackFrames);
+  Mp3Decoder decoder(Track());
+  AudioMixer mixer;
+  mixer.SetMusic(&decoder);
+  mixer.LoopMusic();
+  const std::vector<int16_t> out = Mixed(mixer, 3 * kTrackFrames + 100);
+  for (size_t i = 0; i < out.size(); ++i)
+    ASSERT_EQ(out[i], once[i % once.size()]) << "sample " << i;
+
+  mixer.SetMusic(&decoder);  // from where it stands, no longer looping
+  const std::vector<int16_t> rest = Mixed(mixer, kTrackFrames);
+  EXPECT_EQ(rest.back(), 0) << "the track has ended";
+}
+
+// A duck takes the music down by its depth for its hold and lets it back after, leaving
+// the effects alone; a deeper duck that comes meanwhile holds it down until it is over.
+TEST_F(Playback, ADuckLowersTheMusicForAMomentAndNotTheEffects) {
+  Mp3Decoder reference(Track());
+  const std::vector<int16_t> samples = Decoded(reference, kTrackFrames);
+  const auto level = [](std::span<const int16_t> piece) {
+    double sum = 0.0;
+    for (int16_t s : piece)
+      sum += static_cast<double>(s) * s;
+    return 10.0 * std::log10(sum / static_cast<double>(piece.size()));
+  };
+  const auto duckedBy = [&](std::span<const int16_t> out, size_t from, size_t frames) {
+    const size_t at = from * AudioMixer::kChannels, count = frames * AudioMixer::kChannels;
+    return level(std::span(samples).subspan(at, count)) - level(out.subspan(at, count));
+  };
+  Mp3Decoder decoder(Track());
+  AudioMixer mixer;
+  mixer.SetMusic(&decoder);
+  mixer.LoopMusic();
+  mixer.DuckMusic(3.5f, 100);
+  const std::vector<int16_t> out = Mixed(mixer, kTrackFrames);
+  const size_t ms = AudioMixer::kRate / 1000;
+  EXPECT_NEAR(duckedBy(out, 50 * ms, 50 * ms), 3.5, 0.1) << "held down";
+  EXPECT_NEAR(duckedBy(out, 400 * ms, 50 * ms), 0.0, 0.1) << "back a quarter second after";
+
+  mixer.DuckMusic(2.0f, 100);
+  mixer.DuckMusic(4.0f, 50);
+  const std::vector<int16_t> again = Mixed(mixer, kTrackFrames);
+  EXPECT_NEAR(duckedBy(again, 60 * ms, 30 * ms), 4.0, 0.1) << "the deeper one holds to the end";
+
+  AudioMixer effects;
+  effects.Prepare(0, "Loud", Sound(std::vector<int>(3000, 1000)));
+  effects.DuckMusic(3.5f, 1000);
+  effects.Play(0);
+  EXPECT_EQ(Mixed(effects, 1)[0], 1000);
+}
+
 TEST_F(Playback, ALoudSumIsLimitedBelowFullScaleAndTheGainComesBack) {
   AudioMixer mixer;
   mixer.Prepare(0, "Loud", Sound(std::vector<int>(2000, 20000)));

@@ -199,7 +199,7 @@ TEST(Text, AnOutlinedTextKeepsItsStrokesInPlaceOnADarkRim) {
   const Rgb sky{150, 170, 220};
   auto draw = [&](bool outlined) {
     surface.Fill(sky);
-    surface.DrawText(20, 30, "SCORE:1250", {255, 255, 255}, 12, outlined);
+    surface.DrawText(20, 30, "SCORE:1250", {255, 255, 255}, 12, {.outlined = outlined});
     std::vector<Rgb> pixels;
     for (int y = 20; y < 60; ++y) {
       for (int x = 10; x < 140; ++x)

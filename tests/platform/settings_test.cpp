@@ -194,7 +194,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackAsItWasInPlay) {
   s.musicVolume = 40;
   s.look = Look::Classic;
   s.language = Language::English;
-  s.showFrameRate = false;
+  s.showFrameRate = true;
   s.extraKeys = {{SDLK_LCTRL, Button(1)}, {SDLK_c, Button(1)}};
   testing::MemoryStorage storage;
   storage.items[StoredItem::Settings] = "# kept\nunknown = 1\n";
@@ -206,7 +206,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackAsItWasInPlay) {
   EXPECT_EQ(read.musicVolume, 40);
   EXPECT_EQ(read.look, Look::Classic);
   EXPECT_EQ(read.language, Language::English);
-  EXPECT_FALSE(read.showFrameRate);
+  EXPECT_TRUE(read.showFrameRate);
   EXPECT_EQ(read.extraKeys, s.extraKeys);
 }
 

@@ -85,6 +85,10 @@ TEST(GameTexts, EveryWordOfThePanelsHasAnEnglishCounterpartThatFitsItsPlace) {
     check(*value, kPanelValueWidth);
   for (const PanelText* line : kEveryPanelLine)
     check(*line, kPanelLineWidth);
+  for (const PanelText* line : kEveryPracticeText)
+    check(*line, kPanelLineWidth);
+  for (const PanelText* reached : kEveryReachedText)
+    check(*reached, kPanelValueWidth);
 }
 
 class LanguageTest : public testing::GameTest {};

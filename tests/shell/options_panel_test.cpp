@@ -64,7 +64,7 @@ class OptionsPanelTest : public testing::GameTest {
 TEST_F(OptionsPanelTest, OpensOnTheTitleAloneAndNoTickRunsWhileItIsUp) {
   Tick();
   Lags lags;
-  Form().SetObserver(&lags);
+  Form().AddObserver(&lags);
   Open();
   Tick(300);  // five seconds with the panel up
   EXPECT_TRUE(lags.seen.empty()) << "a tick ran behind the panel";
@@ -73,7 +73,7 @@ TEST_F(OptionsPanelTest, OpensOnTheTitleAloneAndNoTickRunsWhileItIsUp) {
   Tick();
   ASSERT_EQ(lags.seen.size(), 1u);
   EXPECT_LE(lags.seen[0], 17) << "the first tick counts from the closing";
-  Form().SetObserver(nullptr);
+  Form().RemoveObserver(&lags);
 
   Start(1);
   Host().PressScreenKey(ScreenKey::Options);
@@ -116,6 +116,9 @@ TEST_F(OptionsPanelTest, EachEntryHoldsAtOnceAndTheFileKeepsThePlayersOwnLines) 
   Press(PanelKey::Confirm);  // shake
   EXPECT_FALSE(Form().Options().shake);
   Press(PanelKey::Down);
+  Press(PanelKey::Confirm);  // the bomb's flash
+  EXPECT_TRUE(Form().Options().reducedFlashes);
+  Press(PanelKey::Down);
   Press(PanelKey::Right);  // the window: twice, then as large as fits
   EXPECT_EQ(Host().WindowScale(), 2);
   Press(PanelKey::Right);
@@ -128,7 +131,7 @@ TEST_F(OptionsPanelTest, EachEntryHoldsAtOnceAndTheFileKeepsThePlayersOwnLines) 
   EXPECT_EQ(Form().Options().language, Language::English);
   Press(PanelKey::Down);
   Press(PanelKey::Confirm);  // the frame rate
-  EXPECT_FALSE(Form().Options().showFrameRate);
+  EXPECT_TRUE(Form().Options().showFrameRate);
   Press(PanelKey::Down);
   Press(PanelKey::Confirm);  // up: the next key pressed is added
   Press(Letter('w'));
@@ -153,10 +156,11 @@ TEST_F(OptionsPanelTest, EachEntryHoldsAtOnceAndTheFileKeepsThePlayersOwnLines) 
             "mute = true\n"
             "look = enhanced\n"
             "shake = false\n"
+            "flashes = reduced\n"
             "scale = auto\n"
             "fullscreen = true\n"
             "language = en\n"
-            "show_fps = false\n"
+            "show_fps = true\n"
             "up = W\n"
             "down = \n");
 }

@@ -125,6 +125,46 @@ TEST_F(TickTest, AnErrorEndsItsTickAndIsReportedOnceWhileItLasts) {
   EXPECT_EQ(Count(events, Kind::Text, "SCORE:0"), 0) << "the rest of each failing tick is skipped";
 }
 
+// The mean brightness of the last frame, 0..1.
+double Brightness(const Surface& surface) {
+  double sum = 0;
+  for (int32_t y = 0; y < surface.Height(); ++y) {
+    for (int32_t x = 0; x < surface.Width(); ++x) {
+      const Rgb c = surface.PixelAt(x, y);
+      sum += (c.r + c.g + c.b) / (3 * 255.0);
+    }
+  }
+  return sum / (surface.Width() * surface.Height());
+}
+
+TEST_F(TickTest, TheBombFlashesTheWholePictureOrWithReducedFlashesVeilsItAndFades) {
+  for (bool reduced : {false, true}) {
+    Form().SetReducedFlashes(reduced);
+    Start(1);
+    Tick(5);
+    const double before = Brightness(Host().BackSurface());
+    Hold(kBombButton);
+    while (!State().BombBlast && State().Playing)
+      Tick();
+    std::vector<double> frames = {Brightness(Host().BackSurface())};
+    for (int i = 0; i < 6; ++i) {
+      Tick();
+      frames.push_back(Brightness(Host().BackSurface()));
+    }
+    if (!reduced) {
+      EXPECT_GT(frames[0], 0.5) << "the full flash";
+      EXPECT_LT(frames[1], before + 0.05) << "for one tick";
+    } else {
+      EXPECT_LT(frames[0], 0.3) << "at no more than half the full flash's brightness";
+      for (size_t i = 1; i < 5; ++i)
+        EXPECT_LT(frames[i], frames[i - 1]) << "fading, frame " << i;
+      EXPECT_LT(frames[5], before + 0.02) << "gone after five frames";
+    }
+    Hold(kQuitButton);
+    Tick(2);
+  }
+}
+
 TEST_F(TickTest, LifeIconsShowForOneToFiveShips) {
   Start(1);
   const TPictureCollectionItem& icon = Form().DXImageList1.ImageAt(2);

@@ -7,14 +7,18 @@
 //                  present) with the sprites held still, so every frame draws the scene
 //   .../enhanced   the same in the enhanced look: its events during the tick; its sky,
 //                  lights, bar and texts' outlines in the frame
+//   play/<game>    a whole game, each iteration one frame slot (tick and frame) as the
+//                  game runs it; `longest` is the longest slot, in milliseconds
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/main_form.hpp"
 #include "platform/paths.hpp"
 #include "platform/sprite.hpp"
+#include "tools/bench/games.hpp"
 #include "tools/bench/scenes.hpp"
 
 namespace zephyrion::bench {
@@ -25,6 +29,11 @@ constexpr int kTicksMeasured = 120;  // two seconds of play at 60 Hz
 std::filesystem::path DataDir() {
   const char* dir = std::getenv("ZEPHYRION_DATA");
   return dir ? std::filesystem::path(dir) : DefaultDataDir();
+}
+
+std::filesystem::path GoldenDir() {
+  const char* dir = std::getenv("ZEPHYRION_GOLDEN");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path(ZEPHYRION_GOLDEN_DIR);
 }
 
 // The processor time of this thread, in seconds: on a busy machine the wall clock also
@@ -69,6 +78,22 @@ void Frame(benchmark::State& state, const SceneRecipe& recipe, Look look) {
   state.counters["sprites"] = engine.SpriteCount();
 }
 
+void Play(benchmark::State& state, const GameRecipe& recipe, Look look) {
+  Game game = BuildGame(recipe, DataDir(), GoldenDir(), look);
+  double longest = 0;
+  for (auto _ : state) {
+    const SlotInput input = game.before();
+    const double start = ThreadSeconds();
+    game.sim->Step(input);
+    const double took = ThreadSeconds() - start;
+    state.SetIterationTime(took);
+    longest = std::max(longest, took);
+    game.sim->Host().TakeEvents();
+    game.after();
+  }
+  state.counters["longest"] = longest * 1000;
+}
+
 void Register() {
   for (const SceneRecipe& recipe : Scenes()) {
     for (const Look look : {Look::Classic, Look::Enhanced}) {
@@ -79,6 +104,16 @@ void Register() {
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("frame/" + recipe.name + suffix).c_str(), Frame, recipe, look)
           ->Iterations(kTicksMeasured)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  for (const GameRecipe& recipe : Games()) {
+    const int64_t slots = SlotsOf(recipe, GoldenDir());
+    for (const Look look : {Look::Classic, Look::Enhanced}) {
+      const std::string suffix = look == Look::Enhanced ? "/enhanced" : "";
+      benchmark::RegisterBenchmark(("play/" + recipe.name + suffix).c_str(), Play, recipe, look)
+          ->Iterations(slots)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);
     }

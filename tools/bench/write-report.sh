@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs zephyrion-bench, the simulator over a whole final battle, scripts/measure-startup.sh
-# and (unless PEERS=0) scripts/compare-peers.sh, and writes docs/performance.md from their
-# figures, with the targets they meet or miss, followed by tools/bench/performance-notes.md
-# (the record of what was changed and why).
+# Runs zephyrion-bench (its scenes, its drawing primitives and its whole games), the
+# simulator over a whole final battle, scripts/measure-startup.sh and (unless PEERS=0)
+# scripts/compare-peers.sh, and writes docs/performance.md from their figures, with the
+# targets they meet or miss, followed by tools/bench/performance-notes.md (the record of
+# what was changed and why).
 #
 #   tools/bench/write-report.sh BIN_DIR [OUTPUT]     (make bench calls it)
 #
@@ -24,10 +25,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "zephyrion-bench: $reps repetitions on cpu $cpu"
-# Two runs: the CSV output wants the same counters in every row.
-for set in '^(tick|frame)/' '^draw/'; do
-  ZEPHYRION_DATA=$bin/Data taskset -c "$cpu" "$bin/zephyrion-bench" --benchmark_filter="$set" \
-    --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+# Three runs: the CSV output wants the same counters in every row. The whole games keep
+# every repetition's row, for the longest slot of all of them.
+for set in '^(tick|frame)/' '^draw/' '^play/'; do
+  only_aggregates=true
+  [ "$set" = '^play/' ] && only_aggregates=false
+  ZEPHYRION_DATA=$bin/Data ZEPHYRION_GOLDEN=$root/tests/golden taskset -c "$cpu" \
+    "$bin/zephyrion-bench" --benchmark_filter="$set" --benchmark_repetitions="$reps" \
+    --benchmark_report_aggregates_only="$only_aggregates" \
     --benchmark_format=csv 2>"$work/bench.err" >>"$work/bench.csv"
 done
 # The simulator over the golden open-route final battle (F7 to the perfect clear): the
@@ -64,13 +69,20 @@ if [ -f "$web/zephyrion.wasm" ] && [ -d "$root/build/web-tests/node_modules" ]; 
     node "$root/tests/web/measure.js" | tee "$work/web"
 fi
 
-# The median row of one benchmark: microseconds and the sprites counter.
+# The median row of one benchmark: microseconds and its last counter (the sprites, or the
+# longest slot of a whole game).
 median_of() {
-  awk -F, -v want="\"$1/iterations:120/manual_time_median\"" -v plain="\"$1_median\"" '
-    $1 == want || $1 == plain {
+  awk -F, -v want="^\"$1/iterations:[0-9]+/manual_time_median\"$" -v plain="\"$1_median\"" '
+    $1 ~ want || $1 == plain {
       t = $3; if ($5 == "ns") t /= 1000; if ($5 == "ms") t *= 1000
       printf "%s %s\n", t, ($NF == "" ? "-" : $NF)
     }' "$work/bench.csv"
+}
+# The longest slot of a whole game in any of its repetitions, in milliseconds.
+longest_of() {
+  awk -F, -v want="^\"$1/iterations:[0-9]+/manual_time\"$" '
+    $1 ~ want && $NF + 0 > most { most = $NF + 0 }
+    END { printf "%.2f\n", most }' "$work/bench.csv"
 }
 # Microseconds with their shares of the 60 Hz and the 240 Hz frame: "114.3 (0.7 % / 2.7 %)".
 with_shares() {
@@ -128,6 +140,33 @@ pin='taskset -c ${CPU:-0}'
   echo "repetition measures the same scene. Times are the processor time of the game's"
   echo "thread, so that what other programs take from the core does not count."
   echo
+  echo "## The longest tick and frame of whole games"
+  echo
+  echo "The same program's \`play/\` benchmarks: a whole game on the headless host, each"
+  echo "iteration one frame slot (its tick and its frame, with every first decode and load"
+  echo "they bring), timed as above: the golden replays of the final battle (\`final-core\`,"
+  echo "F7 to the perfect clear; \`final-dark\`, a whole game from the first stage through"
+  echo "the six bosses and the stage after each to the dark route's end) and ten seconds of"
+  echo "every stage from the title's keys, the key read in the title's second frame. The"
+  echo "median slot, the median over the repetitions of each one's longest slot, and the"
+  echo "longest of all repetitions, in ms; the budget is 8 ms."
+  echo
+  echo "| Game | Median, classic | Longest, classic | Median, enhanced | Longest, enhanced (of all) |"
+  echo "|---|---:|---:|---:|---:|"
+  longest_enhanced=0
+  for game in final_core final_dark start_F1 start_F2 start_F3 start_F4 start_F5 start_F6 \
+    start_F7; do
+    read -r median longest < <(median_of "play/$game")
+    read -r median_e longest_e < <(median_of "play/$game/enhanced")
+    most_e=$(longest_of "play/$game/enhanced")
+    longest_enhanced=$(awk -v a="$longest_enhanced" -v b="$most_e" 'BEGIN { print (b > a ? b : a) }')
+    awk -v g="$game" -v m="$median" -v l="$longest" -v me="$median_e" -v le="$longest_e" \
+      -v mo="$most_e" 'BEGIN { printf "| %s | %.3f | %.2f | %.3f | %.2f (%.2f) |\n", g, m / 1000, l, me / 1000, le, mo }'
+  done
+  echo
+  echo "The longest slot of any game in the enhanced look: **$longest_enhanced ms**"
+  echo "($(awk -v l="$longest_enhanced" 'BEGIN { print (l < 8 ? "within" : "over") }') the 8 ms budget)."
+  echo
   echo "## Drawing primitives"
   echo
   echo "| Benchmark | µs (of 16.7 ms / of 4.2 ms) |"
@@ -164,7 +203,8 @@ pin='taskset -c ${CPU:-0}'
     echo "libraries it maps, from /proc). Medians of the rounds, lowest–highest in brackets:"
     echo
     echo '```'
-    grep -v '=' "$work/peers"
+    # The table alone: the peers' installation, when it runs, prints before it.
+    sed -n '/^game /,$p' "$work/peers" | grep -v '='
     echo '```'
     # shellcheck disable=SC2046  # the key=value pairs of the last line
     declare $(tail -1 "$work/peers")
@@ -184,6 +224,7 @@ pin='taskset -c ${CPU:-0}'
     echo "| CPU at 60 frames/s | at most 0.5 × noiz2sa's ($noiz2sa_cpu CPU-s/s) | $zephyrion_cpu CPU-s/s, $(ratio "$zephyrion_cpu") × ($zephyrion_classic_cpu, $(ratio "$zephyrion_classic_cpu") ×) | $(verdict "$zephyrion_cpu <= 0.5 * $noiz2sa_cpu") | $(verdict "$zephyrion_classic_cpu <= 0.5 * $noiz2sa_cpu") |"
     echo "| shared libraries mapped in play | fewer than noiz2sa ($noiz2sa_libs; chromium-bsu $chromium_bsu_libs) | $zephyrion_libs ($zephyrion_classic_libs) | $(verdict "$zephyrion_libs < $noiz2sa_libs") | $(verdict "$zephyrion_classic_libs < $noiz2sa_libs") |"
     echo "| simulator, whole final battle | at least 50,000 ticks/s | $sim_rate ticks/s | $(verdict "\"$sim_rate\" != \"n/a\" && $sim_rate >= 50000") | |"
+    echo "| longest tick + frame, final battles and stage starts | below 8 ms | $longest_enhanced ms enhanced | $(verdict "$longest_enhanced < 8") | |"
     echo "| bullet hell, 3,000 shots, tick + frame | below 4.2 ms | $(awk -v us="$both_bullets_3000" 'BEGIN { printf "%.2f", us / 1000 }') ms classic, $(awk -v us="$both_bullets_3000_enhanced" 'BEGIN { printf "%.2f", us / 1000 }') ms enhanced ($(awk -v a="$both_bullets_3000" -v b="$both_bullets_500" 'BEGIN { printf "%.1f", a / b }') × the 500 shots) | $(verdict "$both_bullets_3000_enhanced < 4167") | $(verdict "$both_bullets_3000 < 4167") |"
   fi
   if [ -f "$work/web" ]; then

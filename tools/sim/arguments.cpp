@@ -52,6 +52,7 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
                 "classic (the default): the game's own picture; enhanced:\n"
                 "with the enhanced look's sky and effects (the game\n"
                 "plays the same in both)");
+  AddPracticeOptions(app, args.practice);
   AddLanguageOption(app, args.language,
                     "the texts on the screens (and in the screenshots) in\n"
                     "Japanese, the game's own (the default), or English");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/practice.hpp"
 #include "app/replay_file.hpp"
 #include "platform/language.hpp"
 #include "platform/look.hpp"
@@ -25,6 +26,7 @@ struct SimArguments {
   int64_t checksumEvery = kReplayChecksumTicks;
   Look look = Look::Classic;
   std::optional<Language> language;
+  std::optional<PracticeStart> practice;
 };
 
 // Returns false (after saying why) when the arguments are wrong; exits after --help.

@@ -17,9 +17,10 @@ std::vector<SoundRecord> MakeSounds();
 // platform/formats/enhanced_sounds.hpp.
 std::vector<SoundRecord> MakeEnhancedSounds();
 
-// Renders the three music tracks from their note files under sourceDir and writes
-// dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss) and BGM3.mp3 (final battle); with webDataDir,
-// the same tracks at the web page's lower bit rate there too.
+// Renders the music tracks from their note files under sourceDir and writes
+// dataDir/BGM1.mp3 (stage), BGM2.mp3 (boss), BGM3.mp3 (final battle) and Title.mp3 (the
+// enhanced look's title loop); with webDataDir, the same tracks at the web page's lower
+// bit rate there too.
 void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir,
                const std::optional<std::filesystem::path>& webDataDir = std::nullopt);
 

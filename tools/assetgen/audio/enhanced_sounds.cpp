@@ -1,7 +1,9 @@
 // The sound effects of the enhanced look (EnhancedSounds.dxw), synthesized like those of
-// Sounds.dxw. The frequent ones are short and darker than the game's own hit sound: the shot
-// and a boss hit, which come at the fire rate, softer than it, the bursts of a wave about as
-// loud, so that they can repeat for minutes without tiring the ear. The rare ones (bomb,
+// Sounds.dxw. The frequent ones are short and darker than the game's own hit sound, so that
+// they can repeat for minutes without tiring the ear: the shot and a boss hit, which come at
+// the fire rate, softer than it, the bursts of a wave about as loud. Each still keeps its
+// energy between 1 and 4 kHz, where it cuts through the music: the shot stands a few
+// decibels under the boss track there, the rest above the shot. The rare ones (bomb,
 // warning, extra life, game start) may stand out.
 
 #include "platform/formats/enhanced_sounds.hpp"
@@ -56,9 +58,9 @@ class Bell {
   std::array<Sweep, 4> partials_;
 };
 
-// The ship fires: a soft, low "thup" that falls in pitch, with a breath of air. 90 ms, so
-// the shots of a held fire button (one every 13 ticks) never overlap, and little above
-// 4 kHz, where repetition grates.
+// The ship fires: a soft "thup" that falls in pitch, with a breath of air. 90 ms, so the
+// shots of a held fire button (one every 13 ticks) never overlap, and little above 4 kHz,
+// where repetition grates.
 std::vector<float> Shot() {
   auto out = Samples(0.09f);
   Noise noise(0x5407u);
@@ -67,13 +69,13 @@ std::vector<float> Shot() {
   Sweep tone;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = SecondsAt(i);
-    const float body = std::tanh(1.5f * tone.Next(Glide(t, 1300.0f, 620.0f, 0.02f)));
-    const float breath = air.Process(noise.Next(), 2200.0f, 1.2f);
-    const float dry = 0.8f * body * Envelope(t, 0.0f, 0.003f, 0.018f) +
-                      0.9f * breath * Envelope(t, 0.0f, 0.002f, 0.008f);
+    const float body = std::tanh(1.5f * tone.Next(Glide(t, 1500.0f, 760.0f, 0.02f)));
+    const float breath = air.Process(noise.Next(), 2600.0f, 1.2f);
+    const float dry = 0.8f * body * Envelope(t, 0.0f, 0.003f, 0.02f) +
+                      0.9f * breath * Envelope(t, 0.0f, 0.002f, 0.012f);
     out[i] = soften.Process(dry, 3500.0f);
   }
-  Finish(out, 0.22f, 0.02f);
+  Finish(out, 0.35f, 0.02f);
   return out;
 }
 
@@ -110,8 +112,8 @@ struct BurstVoice {
   float crackle;   // the debris gate: higher is sparser
 };
 
-// An enemy bursts: a pop that drops in pitch, a noise body that darkens fast and a few
-// crackles of debris. Under half a second, and about as loud as the hit sound it joins.
+// An enemy bursts: a pop that drops in pitch, a noise body that darkens fast and crackles
+// of debris. Under half a second, and about as loud as the hit sound it joins.
 std::vector<float> Burst(const BurstVoice& voice) {
   auto out = Samples(0.45f);
   Noise bodyNoise(voice.seed);
@@ -122,14 +124,14 @@ std::vector<float> Burst(const BurstVoice& voice) {
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = SecondsAt(i);
     const float thump = pop.Next(Glide(t, 2.2f * voice.thumpHz, 0.5f * voice.thumpHz, 0.04f));
-    const float cutoff = Glide(t, voice.brightHz, 300.0f, 0.08f);
+    const float cutoff = Glide(t, voice.brightHz, 300.0f, 0.12f);
     const float body = body2.Process(body1.Process(bodyNoise.Next(), cutoff), cutoff);
     const float bits = debrisFilter.Process(debris.Next(), 3000.0f, 1.4f);
-    out[i] = 0.8f * thump * Envelope(t, 0.0f, 0.001f, 0.06f) +
+    out[i] = 0.5f * thump * Envelope(t, 0.0f, 0.001f, 0.06f) +
              2.2f * body * Envelope(t, 0.0f, 0.002f, voice.bodyTau) +
-             1.0f * bits * Envelope(t, 0.02f, 0.01f, 0.1f);
+             2.0f * bits * Envelope(t, 0.02f, 0.01f, 0.1f);
   }
-  Finish(out, 0.35f, 0.08f);
+  Finish(out, 0.52f, 0.08f);
   return out;
 }
 
@@ -137,30 +139,31 @@ std::vector<float> Burst(const BurstVoice& voice) {
 constexpr BurstVoice kBursts[] = {
     {0xE101u, 180.0f, 5000.0f, 0.09f, 0.985f},
     {0xE202u, 120.0f, 3200.0f, 0.13f, 0.975f},
-    {0xE303u, 240.0f, 6000.0f, 0.06f, 0.990f},
+    {0xE303u, 240.0f, 5500.0f, 0.06f, 0.990f},
 };
 static_assert(std::size(kBursts) == std::size(kBurstSounds));
 
-// A shot strikes a boss's armour: a short metallic clank, softer than the hit sound, for
-// it repeats at the fire rate through a whole fight.
+// A shot strikes a boss's armour: a short, high metallic clank, softer than the hit sound,
+// for it repeats at the fire rate through a whole fight.
 std::vector<float> BossHit() {
   auto out = Samples(0.14f);
   Noise noise(0xB055u);
   BandPass tick;
   LowPass soften;
-  Bell plate(610.0f, 0.0f, 0.05f);
+  Bell plate(1150.0f, 0.0f, 0.05f);
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = SecondsAt(i);
     const float clank = plate.At(t);
     const float strike = tick.Process(noise.Next(), 3000.0f, 1.0f);
     out[i] =
-        soften.Process(0.8f * clank + 1.2f * strike * Envelope(t, 0.0f, 0.0005f, 0.006f), 5000.0f);
+        soften.Process(0.8f * clank + 1.6f * strike * Envelope(t, 0.0f, 0.0005f, 0.008f), 5000.0f);
   }
-  Finish(out, 0.22f, 0.03f);
+  Finish(out, 0.38f, 0.03f);
   return out;
 }
 
-// A boss fight begins: three pulses of a low two-voice klaxon, each sagging in pitch.
+// A boss fight begins: three pulses of a low two-voice klaxon, each sagging in pitch, its
+// buzz open enough to cut through the music.
 std::vector<float> Warning() {
   constexpr float kPulse = 0.55f, kGap = 0.25f;
   auto out = Samples(3 * kPulse + 2 * kGap + 0.1f);
@@ -175,9 +178,9 @@ std::vector<float> Warning() {
                  : 0.0f;
     const float pitch = Glide(local, 1.0f, 0.84f, 0.25f);
     const float tone = low.Next(220.0f * pitch) + 0.7f * high.Next(330.0f * pitch);
-    out[i] = gain * warm2.Process(warm1.Process(tone, 1800.0f), 1800.0f);
+    out[i] = gain * warm2.Process(warm1.Process(tone, 3500.0f), 3500.0f);
   }
-  Finish(out, 0.45f, 0.05f);
+  Finish(out, 0.7f, 0.05f);
   return out;
 }
 

@@ -36,7 +36,7 @@ void RemoveDc(std::vector<float>& loop) {
 
 }  // namespace
 
-StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames) {
+StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames, Seam seam) {
   if (rendered.Frames() < loopFrames || rendered.Frames() - loopFrames >= loopFrames ||
       loopFrames < 2 * kSeamFrames) {
     throw std::invalid_argument("the ring-out must be shorter than the loop");
@@ -61,6 +61,7 @@ StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames) {
   RemoveDc(out.left);
   RemoveDc(out.right);
 
+  if (seam == Seam::kContinuous) return out;
   for (size_t i = 0; i < kSeamFrames; ++i) {
     const float gain = Rise(static_cast<double>(i) / kSeamFrames);
     out.left[i] *= gain;

@@ -13,9 +13,14 @@ namespace zephyrion::assetgen {
 // before it restarts, the gap is silent on both sides instead of a click.
 inline constexpr size_t kSeamFrames = 256;
 
+// How a track meets itself: with quiet ends, for a player that may leave a gap before it
+// restarts the track, or straight on, for one that plays it round without a gap.
+enum class Seam { kQuietEnds, kContinuous };
+
 // rendered holds the song once (loopFrames) followed by its ring-out, which must be
-// shorter than the loop. The result is loopFrames long, folded, with quiet ends and any DC
-// offset removed; its level is left as rendered.
-StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames);
+// shorter than the loop. The result is loopFrames long, folded, with any DC offset removed
+// and, for quiet ends, kSeamFrames ramps at either end; its level is left as rendered.
+StereoBuffer CloseLoop(const StereoBuffer& rendered, size_t loopFrames,
+                       Seam seam = Seam::kQuietEnds);
 
 }  // namespace zephyrion::assetgen

@@ -10,28 +10,30 @@
 
 namespace zephyrion::assetgen {
 
-StereoBuffer RenderLoop(const std::filesystem::path& noteFile) {
-  const Song song = LoadNoteFile(noteFile);
+StereoBuffer RenderLoop(const std::filesystem::path& sourceDir, const MusicTrack& track) {
+  const Song song = LoadNoteFile(sourceDir / track.noteFile);
   const auto loopFrames = static_cast<size_t>(song.FrameAt(song.lengthTicks, kMusicSampleRate));
   const StereoBuffer rendered =
       RenderSong(song, kGeneralMidiSoundfont, kRingOutSeconds * kMusicSampleRate);
-  StereoBuffer loop = CloseLoop(rendered, loopFrames);
-  LimitLoop(loop, kMusicLevel);
+  StereoBuffer loop = CloseLoop(rendered, loopFrames, track.seam);
+  LimitLoop(loop, track.level);
   return loop;
 }
 
-std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile) {
-  return EncodeMp3(RenderLoop(noteFile));
+std::vector<uint8_t> RenderTrack(const std::filesystem::path& sourceDir, const MusicTrack& track) {
+  return EncodeMp3(RenderLoop(sourceDir, track));
 }
 
 // The tracks share nothing, so they render side by side; each comes out the same
 // whatever the others do.
 void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir,
                const std::optional<std::filesystem::path>& webDataDir) {
+  std::vector<MusicTrack> tracks(std::begin(kMusicTracks), std::end(kMusicTracks));
+  tracks.push_back(kTitleLoop);
   std::vector<std::future<void>> renders;
-  for (const MusicTrack& track : kMusicTracks) {
+  for (const MusicTrack& track : tracks) {
     renders.push_back(std::async(std::launch::async, [&sourceDir, &dataDir, &webDataDir, track] {
-      const StereoBuffer loop = RenderLoop(sourceDir / track.noteFile);
+      const StereoBuffer loop = RenderLoop(sourceDir, track);
       WriteFileBytes(dataDir / track.mp3File, EncodeMp3(loop));
       if (webDataDir) WriteFileBytes(*webDataDir / track.mp3File, EncodeMp3(loop, kWebBitRateKbps));
     }));

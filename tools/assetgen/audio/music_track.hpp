@@ -6,35 +6,46 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/formats/enhanced_sounds.hpp"
 #include "tools/assetgen/audio/limiter.hpp"
+#include "tools/assetgen/audio/loop_seam.hpp"
 #include "tools/assetgen/audio/stereo_buffer.hpp"
 
 namespace zephyrion::assetgen {
 
+// Seconds after the loop point in which the last notes and the reverb ring out before
+// they are folded over the start.
+inline constexpr int64_t kRingOutSeconds = 4;
+
+// The level of a game track: peaks at -1.2 dBFS, which the MP3 encoder's overshoot takes to
+// about -1 dBFS, with the loudest lowered by 3 dB.
+inline constexpr LimiterSettings kMusicLevel{.ceiling = 0.871f, .maxReductionDb = 3.0f};
+// The title loop's: well under the game's tracks, so that the title waits quietly.
+inline constexpr LimiterSettings kTitleLevel{.ceiling = 0.4f, .maxReductionDb = 2.0f};
+
 struct MusicTrack {
   std::string_view noteFile;  // in the music source folder
   std::string_view mp3File;   // in the Data folder
+  LimiterSettings level = kMusicLevel;
+  Seam seam = Seam::kQuietEnds;
 };
 
+// The game's tracks, which its media players restart each time they end.
 inline constexpr MusicTrack kMusicTracks[] = {
     {"bgm1.notes", "BGM1.mp3"},  // the stages
     {"bgm2.notes", "BGM2.mp3"},  // the stage bosses
     {"bgm3.notes", "BGM3.mp3"},  // the final battle
 };
 
-// Seconds after the loop point in which the last notes and the reverb ring out before
-// they are folded over the start.
-inline constexpr int64_t kRingOutSeconds = 4;
+// The enhanced look's title loop, which the sound device plays round and round.
+inline constexpr MusicTrack kTitleLoop{"title.notes", kTitleLoopFile, kTitleLevel,
+                                       Seam::kContinuous};
 
-// The level of a finished track: peaks at -1.2 dBFS, which the MP3 encoder's overshoot
-// takes to about -1 dBFS, with the loudest lowered by 3 dB.
-inline constexpr LimiterSettings kMusicLevel{.ceiling = 0.871f, .maxReductionDb = 3.0f};
-
-// Reads the note file, renders it through the General MIDI soundfont, closes the loop and
-// limits it.
-StereoBuffer RenderLoop(const std::filesystem::path& noteFile);
+// Reads the track's note file from the music source folder, renders it through the General
+// MIDI soundfont, closes the loop and limits it.
+StereoBuffer RenderLoop(const std::filesystem::path& sourceDir, const MusicTrack& track);
 
 // The rendered loop, encoded for the Data folder.
-std::vector<uint8_t> RenderTrack(const std::filesystem::path& noteFile);
+std::vector<uint8_t> RenderTrack(const std::filesystem::path& sourceDir, const MusicTrack& track);
 
 }  // namespace zephyrion::assetgen

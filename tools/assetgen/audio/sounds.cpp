@@ -24,7 +24,7 @@ std::vector<float> Hit() {
     out[i] = 0.6f * blip * Envelope(t, 0.0f, 0.0015f, 0.028f) +
              2.4f * tick * Envelope(t, 0.0f, 0.0005f, 0.010f);
   }
-  Finish(out, 0.5f, 0.02f);
+  Finish(out, 0.7f, 0.02f);
   return out;
 }
 

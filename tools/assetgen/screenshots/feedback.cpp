@@ -1,6 +1,6 @@
 // The enhanced look's feedback, each caught a few ticks after the event it answers: an
 // enemy's burst, the bomb's shockwave over a busy stage, the WARNING that opens a fight,
-// a boss burning down, the ship's loss.
+// a boss burning down, the ship's loss, the stage banner fading into the sky.
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +63,14 @@ void BossFall(const SceneRun& run) {
   p.Save(run.Png("feedback-boss-fall"));
 }
 
+// The stage banner halfway through its fade, over the second stage's sky.
+void Banner(const SceneRun& run) {
+  Player p(run);
+  p.Start(1);
+  p.Play(64);
+  p.Save(run.Png("feedback-banner"));
+}
+
 void ShipLost(const SceneRun& run) {
   Player p(run);
   p.Start(0);
@@ -84,7 +92,7 @@ void ShipLost(const SceneRun& run) {
 const std::vector<Scene>& FeedbackScenes() {
   static const std::vector<Scene> scenes = {
       {"burst", Burst},        {"bomb", Bomb},          {"warning", Warning},
-      {"boss-fall", BossFall}, {"ship-lost", ShipLost},
+      {"boss-fall", BossFall}, {"ship-lost", ShipLost}, {"banner", Banner},
   };
   return scenes;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/kept_games.hpp"
 #include "app/screens/screens.hpp"
 #include "bosses/boss5.hpp"
 #include "bosses/boss6.hpp"
@@ -299,6 +300,69 @@ void GameOverScreens(const SceneRun& run) {
   GameOverScreen(run, Language::English, "gameover-en");
 }
 
+// The bomb's flash over the fourth stage: the full flash, then with reduced flashes the
+// veil in its own tick and two ticks later, side by side.
+void BombFlashes(const SceneRun& run) {
+  std::vector<CutOut> frames;
+  for (bool reduced : {false, true}) {
+    Player p(run);
+    p.Form().SetReducedFlashes(reduced);
+    p.Start(3);
+    p.Patrol();
+    p.Play(300);
+    p.Bomb();
+    p.PlayUntil([&] { return p.State().BombBlast; }, "the bomb", 10);
+    const Region whole{0, 0, 392, 478};
+    frames.push_back(Cut(p.Form().DXDraw.BackSurface(), whole));
+    if (!reduced) continue;
+    p.Play(2);
+    frames.push_back(Cut(p.Form().DXDraw.BackSurface(), whole));
+  }
+  WriteStrip(frames, 1, run.Png("bomb-flashes"));
+}
+
+// The replays: two games kept (one of them practice), then the list over the title, the
+// screen that watches the best game, paused with its timeline, and Practice.
+void ReplayScreens(const SceneRun& run) {
+  const std::filesystem::path home = run.outDir / ".kept";
+  std::filesystem::remove_all(home);
+  XdgStorage storage(home, home);
+  ReplayShelf shelf(storage.ReplaysFolder());
+  {
+    Player p(run);
+    KeptGames kept(p.Form(), shelf, storage, 1);
+    kept.FocusChanged(true);
+    p.Guard(false);  // a guarded ship is no game that a replay can hold
+    p.Start(2);
+    p.Patrol();
+    p.Play(900);
+    p.Form().StartPractice({.target = PracticeTarget{4}, .ships = 5});
+    p.Play(600);
+    p.Form().StartPractice({.target = PracticeTarget::Title});
+    p.Play(2);
+  }
+  Player p(run);
+  Screens screens(p.Host(), p.Form(), storage, shelf);
+  p.Play(60);
+  p.Host().PressScreenKey(ScreenKey::Replays);
+  p.Play(1);
+  p.Save(run.Png("replays"));
+  p.Host().PressInPanel(PanelInput::Button(PanelKey::Confirm));  // the best game
+  for (int i = 0; i < 600; ++i)
+    p.Host().RunFrameSlot(16);
+  p.Host().PressInPanel(PanelInput::Button(PanelKey::Confirm));  // paused
+  p.Play(1);
+  p.Save(run.Png("replay-watching"));
+  p.Host().PressInPanel(PanelInput::Button(PanelKey::Back));
+  p.Host().PressInPanel(PanelInput::Button(PanelKey::Back));
+  p.Play(1);
+  p.Host().PressScreenKey(ScreenKey::Practice);
+  p.Host().PressInPanel(PanelInput::Button(PanelKey::Right));
+  p.Play(1);
+  p.Save(run.Png("practice"));
+  std::filesystem::remove_all(home);
+}
+
 // Options over the title, the window's scale chosen, in both languages.
 void OptionsScreens(const SceneRun& run) {
   for (Language language : {Language::Japanese, Language::English}) {
@@ -308,7 +372,7 @@ void OptionsScreens(const SceneRun& run) {
     Screens screens(p.Host(), p.Form(), nowhere);
     p.Play(60);
     p.Host().PressScreenKey(ScreenKey::Options);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
       p.Host().PressInPanel(PanelInput::Button(PanelKey::Down));
     p.Play(1);
     p.Save(run.Png(language == Language::English ? "options-en" : "options"));
@@ -347,6 +411,8 @@ const std::vector<Scene>& Scenes() {
       {"gameover", GameOverScreens},
       {"clear", ClearScreen},
       {"options", OptionsScreens},
+      {"flashes", BombFlashes},
+      {"replays", ReplayScreens},
   };
   return scenes;
 }
