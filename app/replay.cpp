@@ -177,6 +177,7 @@ bool ReplayPlayback::AfterFrame() {
 
 // The reader made sure that the checksum counts the ticks played before it.
 void ReplayPlayback::Compare(const ReplayEvent& checksum) {
+  if (!replay_.checksumsComparable) return;
   if (checksum.hash != GameStateHash(form_)) {
     Stop("the playback differs from the recording by tick " + std::to_string(ticks_));
   }

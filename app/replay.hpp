@@ -53,7 +53,8 @@ class ReplayRecorder : public RunObserver {
 
 // Feeds a recording to the form: its input and lags replace the devices and the clock,
 // its clicks and focus changes are made again before their ticks, and each checksum is
-// compared with the game as it is played back. A playback always ends: with the last
+// compared with the game as it is played back (unless the recording's checksums are not
+// comparable: Replay::checksumsComparable). A playback always ends: with the last
 // tick, at the first checksum that differs, or when the game can take no more ticks
 // (paused, without the focus, closed) while the recording holds some.
 class ReplayPlayback {

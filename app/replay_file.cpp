@@ -9,7 +9,9 @@ namespace zephyrion {
 namespace {
 
 constexpr std::array<char, 8> kMagic = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', '\0'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
+// Version 1 differs only in its checksums, which hashed each sprite's class name.
+constexpr uint32_t kNameHashVersion = 1;
 constexpr size_t kMaxBuildLength = 256;
 constexpr uint64_t kStateMask = (uint64_t{1} << kInputStateCount) - 1;
 
@@ -128,8 +130,12 @@ Replay ParseReplay(std::vector<uint8_t> bytes) {
   if (in.Text(kMagic.size(), "the header") != std::string(kMagic.data(), kMagic.size())) {
     in.Fail("not a replay file");
   }
-  if (in.Number<uint32_t>("the header") != kVersion) in.Fail("a replay of another format version");
+  const auto version = in.Number<uint32_t>("the header");
+  if (version != kVersion && version != kNameHashVersion) {
+    in.Fail("a replay of another format version");
+  }
   Replay replay;
+  replay.checksumsComparable = version == kVersion;
   replay.seed = in.Number<uint32_t>("the header");
   const auto buildLength = in.Number<uint32_t>("the header");
   if (buildLength > kMaxBuildLength) in.Fail("the name of the recording game is too long");

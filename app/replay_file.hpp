@@ -55,6 +55,9 @@ struct Replay {
   std::string build;             // the game that recorded it ("zephyrion 1.0.0")
   std::vector<uint8_t> records;  // the records, from the first after the header
   int64_t ticks = 0;             // how many of them are tick records
+  // False for a file of format version 1, whose checksums were made by an older checksum
+  // (of the sprites' class names): a playback passes over them.
+  bool checksumsComparable = true;
 };
 
 // Ticks between two checksums.

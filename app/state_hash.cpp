@@ -46,7 +46,8 @@ void HashSprites(Hasher& h, const TSprite& parent) {
   for (int i = 0; i < parent.Count(); ++i) {
     const TSprite& s = *parent.Child(i);
     h.Value(s.Id());
-    h.Text(s.ClassName());
+    // The class by its kind, not its name: renaming a class does not change the game.
+    h.Value(static_cast<std::underlying_type_t<SpriteKind>>(s.ClassKind()));
     h.Value(s.X);
     h.Value(s.Y);
     h.Value(s.Z());

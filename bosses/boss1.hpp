@@ -13,6 +13,7 @@ namespace zephyrion {
 
 class TBoss1 : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{210};
   explicit TBoss1(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TBoss2 : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{220};
   explicit TBoss2(TSprite* parent);
 
  protected:

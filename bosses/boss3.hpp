@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TBoss3 : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{230};
   explicit TBoss3(TSprite* parent);
 
  protected:

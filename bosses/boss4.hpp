@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TBoss4 : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{240};
   explicit TBoss4(TSprite* parent);
 
  protected:
@@ -30,12 +31,14 @@ class TBoss4Pod : public TBossPattern {
 // The pod whose left edge lies on the playfield's left edge.
 class TBoss4L : public TBoss4Pod {
  public:
+  static constexpr SpriteKind kClassKind{241};
   explicit TBoss4L(TSprite* parent);
 };
 
 // The pod whose right edge lies on the playfield's right edge.
 class TBoss4R : public TBoss4Pod {
  public:
+  static constexpr SpriteKind kClassKind{242};
   explicit TBoss4R(TSprite* parent);
 };
 

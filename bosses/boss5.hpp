@@ -12,6 +12,7 @@ namespace zephyrion {
 
 class TBoss5a : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{250};
   explicit TBoss5a(TSprite* parent);
 
  protected:
@@ -21,6 +22,7 @@ class TBoss5a : public TBossPattern {
 
 class TBoss5b : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{251};
   explicit TBoss5b(TSprite* parent);
 
   float Phase = 0;  // radians of the swing

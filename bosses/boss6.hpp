@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TBoss6a : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{260};
   explicit TBoss6a(TSprite* parent);
 
  protected:
@@ -20,6 +21,7 @@ class TBoss6a : public TBossPattern {
 
 class TBoss6b : public TBossPattern {
  public:
+  static constexpr SpriteKind kClassKind{261};
   explicit TBoss6b(TSprite* parent);
 
  protected:

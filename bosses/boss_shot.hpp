@@ -14,6 +14,7 @@ namespace zephyrion {
 
 class TBossShot : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{290};
   explicit TBossShot(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

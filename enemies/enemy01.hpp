@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy01 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{101};
   explicit TEnemy01(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

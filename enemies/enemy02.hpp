@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TEnemy02 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{102};
   explicit TEnemy02(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -7,6 +7,7 @@ namespace zephyrion {
 
 class TEnemy03 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{103};
   explicit TEnemy03(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

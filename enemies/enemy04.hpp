@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy04 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{104};
   explicit TEnemy04(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy05 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{105};
   explicit TEnemy05(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TEnemy06 : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{106};
   explicit TEnemy06(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy07 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{107};
   explicit TEnemy07(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

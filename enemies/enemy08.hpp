@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TEnemy08 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{108};
   explicit TEnemy08(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy09 : public TEdgeRunner {
  public:
+  static constexpr SpriteKind kClassKind{109};
   explicit TEnemy09(TSprite* parent);
 };
 

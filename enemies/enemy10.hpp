@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy10 : public TEdgeRunner {
  public:
+  static constexpr SpriteKind kClassKind{110};
   explicit TEnemy10(TSprite* parent);
 };
 

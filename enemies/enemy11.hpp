@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TEnemy11 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{111};
   explicit TEnemy11(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

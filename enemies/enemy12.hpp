@@ -10,6 +10,7 @@ namespace zephyrion {
 
 class TEnemy12 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{112};
   // Kind (SpawnKind, 1 to 4): left edge down, top edge left, right edge up, bottom edge
   // right.
   explicit TEnemy12(TSprite* parent);
@@ -32,6 +33,7 @@ class TEnemy12 : public TEnemyBase {
 // from its dropper's edge (kind 1 right, 2 down, 3 left, 4 up). One shot destroys it.
 class TEnemy12s : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{162};
   // Starts at (SplitX, SplitY) with the kind SpawnKind.
   explicit TEnemy12s(TSprite* parent);
 

@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TEnemy13 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{113};
   explicit TEnemy13(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

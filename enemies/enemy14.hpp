@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TEnemy14 : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{114};
   explicit TEnemy14(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -10,6 +10,7 @@ namespace zephyrion {
 
 class TEnemyShot : public TEnemyBase {
  public:
+  static constexpr SpriteKind kClassKind{150};
   // parent: the sprite named by Enemy09Ref or Enemy10Ref, or the firing runner itself
   // when that reference has moved on to a runner that is already gone.
   explicit TEnemyShot(TSprite* parent);

@@ -13,6 +13,7 @@ namespace zephyrion {
 
 class TFinal : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{342};
   explicit TFinal(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -44,18 +44,21 @@ class THazardRay : public GameObject<TImageSprite> {
 // Fired by the third last boss: the ship cannot fire for a while.
 class Tstop : public THazardRay {
  public:
+  static constexpr SpriteKind kClassKind{331};
   explicit Tstop(TSprite* parent);
 };
 
 // Fired by the fifth last boss: the ship moves at double speed for a while.
 class TBust : public THazardRay {
  public:
+  static constexpr SpriteKind kClassKind{332};
   explicit TBust(TSprite* parent);
 };
 
 // Fired by the sixth last boss: the ship's controls are reversed for a while.
 class TReturn : public THazardRay {
  public:
+  static constexpr SpriteKind kClassKind{333};
   explicit TReturn(TSprite* parent);
 };
 

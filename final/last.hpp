@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TLast : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{311};
   explicit TLast(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -13,6 +13,7 @@ namespace zephyrion {
 
 class TLast1tr : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{310};
   explicit TLast1tr(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TLastBase : public GameObject<TSprite> {
  public:
+  static constexpr SpriteKind kClassKind{300};
   explicit TLastBase(TSprite* parent) : GameObject(parent) {}
 };
 

@@ -7,6 +7,7 @@ namespace zephyrion {
 
 class TLastBoss1 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{321};
   explicit TLastBoss1(TSprite* parent);
 };
 

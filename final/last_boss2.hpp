@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TLastBoss2 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{322};
   explicit TLastBoss2(TSprite* parent);
 
  protected:

@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TLastBoss3 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{323};
   explicit TLastBoss3(TSprite* parent);
 
  protected:

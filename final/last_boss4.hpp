@@ -10,6 +10,7 @@ namespace zephyrion {
 
 class TLastBoss4 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{324};
   explicit TLastBoss4(TSprite* parent);
 
  protected:

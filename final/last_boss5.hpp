@@ -9,6 +9,7 @@ namespace zephyrion {
 
 class TLastBoss5 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{325};
   explicit TLastBoss5(TSprite* parent);
 
  protected:

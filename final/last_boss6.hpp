@@ -8,6 +8,7 @@ namespace zephyrion {
 
 class TLastBoss6 : public TLastBoss {
  public:
+  static constexpr SpriteKind kClassKind{326};
   explicit TLastBoss6(TSprite* parent);
 
  protected:

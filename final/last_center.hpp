@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TLastCenter : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{340};
   explicit TLastCenter(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -14,6 +14,7 @@ namespace zephyrion {
 
 class TLastDark : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{301};
   explicit TLastDark(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -12,6 +12,7 @@ namespace zephyrion {
 
 class TLastI : public GameObject<TImageSpriteEx> {
  public:
+  static constexpr SpriteKind kClassKind{330};
   explicit TLastI(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TMaskbom : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{341};
   explicit TMaskbom(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -11,6 +11,7 @@ namespace zephyrion {
 
 class TStar : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{344};
   explicit TStar(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

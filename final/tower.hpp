@@ -14,11 +14,13 @@ namespace zephyrion {
 // The invisible parent of all tower shots, so that they can be cleared at once.
 class Ttowerbase : public GameObject<TSprite> {
  public:
+  static constexpr SpriteKind kClassKind{334};
   explicit Ttowerbase(TSprite* parent) : GameObject(parent) {}
 };
 
 class Ttowershot : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{335};
   explicit Ttowershot(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

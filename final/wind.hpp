@@ -12,6 +12,7 @@ namespace zephyrion {
 
 class TWind : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{343};
   explicit TWind(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -22,6 +22,24 @@ class Surface;
 class TPictureCollectionItem;
 class TSpriteEngine;
 
+// What the game's checksum knows a sprite's class by, where a trace shows its name. Every
+// class that the game makes sprites of declares its own beside itself,
+//   static constexpr SpriteKind kClassKind{112};
+// and Spawn gives it to the sprites it makes. Renaming a class changes its name, not its
+// kind. A kind never changes once given and is never given to another class, not even
+// after its class is gone: the golden replays and every kept game hold checksums made
+// with it. A class that declares none shares its base's, and the checksum cannot tell the
+// two apart. The numbers:
+//   1-9      the platform's plain sprites (below)
+//   10-99    the ship and its shot (world/)
+//   100-199  the enemies (enemies/): 100 + N enemy N, 150 their bullet, 150 + N what
+//            enemy N drops
+//   200-299  the stage bosses (bosses/): 2N0-2N9 boss N and its parts, 290 their bullet
+//   300-399  the final battle (final/): 300 its root and the dark, 310 the shield route,
+//            320 + N last boss N, 330 the open route's figure and the bosses' weapons
+//            there, 340 the open route's cores and what they make
+enum class SpriteKind : uint16_t {};
+
 class TSprite {
  public:
   // parent is nullptr only for the engine root. The new sprite joins its parent's child
@@ -84,6 +102,9 @@ class TSprite {
   uint64_t Id() const { return id_; }
   // The class name without namespace, for traces ("TPlayer").
   std::string ClassName() const;
+  static constexpr SpriteKind kClassKind{1};
+  // The kind of the class the sprite was made as (Spawn); the root's is TSprite's.
+  SpriteKind ClassKind() const { return kind_; }
 
   // X, Y are relative to the parent.
   double X = 0;
@@ -113,6 +134,7 @@ class TSprite {
   bool handlesCollisions_ = true;  // Spawn clears it for a class without its own OnCollide
   bool sought_ = false;            // set by Spawn (kSought)
   bool seeksOnlySought_ = false;   // set by Spawn (kSeeksOnlySought)
+  SpriteKind kind_ = kClassKind;   // set by Spawn (T::kClassKind)
   TSprite* parent_;
   TSpriteEngine* engine_;
   std::vector<std::unique_ptr<TSprite>> children_;  // creation order
@@ -157,6 +179,7 @@ T* Spawn(TSprite* parent, Args&&... args) {
   created->handlesCollisions_ = kHandlesCollisions<T>;
   created->sought_ = kSought<T>;
   created->seeksOnlySought_ = kSeeksOnlySought<T>;
+  created->kind_ = T::kClassKind;
   parent->Adopt(std::move(sprite));
   return created;
 }
@@ -164,6 +187,7 @@ T* Spawn(TSprite* parent, Args&&... args) {
 // A sprite with a picture and an animation.
 class TImageSprite : public TSprite {
  public:
+  static constexpr SpriteKind kClassKind{2};
   using TSprite::TSprite;
 
   // The animation step: advances FramePos by FrameSpeed patterns per ms; a looping
@@ -184,6 +208,7 @@ class TImageSprite : public TSprite {
 // whole surface, so it is never culled; TestHit compares its own rectangle instead.
 class TImageSpriteEx : public TImageSprite {
  public:
+  static constexpr SpriteKind kClassKind{3};
   explicit TImageSpriteEx(TSprite* parent) : TImageSprite(parent) { coversSurface_ = true; }
 
   void OnDraw(Surface& surface) override;

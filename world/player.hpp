@@ -14,6 +14,7 @@ namespace zephyrion {
 
 class TPlayer : public GameObject<TImageSpriteEx> {
  public:
+  static constexpr SpriteKind kClassKind{10};
   explicit TPlayer(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

@@ -12,6 +12,7 @@ namespace zephyrion {
 
 class TPlayerShot final : public GameObject<TImageSprite> {
  public:
+  static constexpr SpriteKind kClassKind{11};
   explicit TPlayerShot(TSprite* parent);
 
   void OnMove(int32_t elapsedMs) override;

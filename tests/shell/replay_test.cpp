@@ -111,6 +111,36 @@ TEST_F(ReplayTest, APlaybackThatDiffersIsReportedAtTheNextChecksum) {
   EXPECT_EQ(playback.TicksPlayed(), 600);
 }
 
+// A file of the first format version holds checksums of the sprites' class names, which
+// this game's checksum no longer hashes: it plays to its end, its checksums passed over.
+TEST_F(ReplayTest, TheChecksumsOfAFirstVersionFileArePassedOver) {
+  Record(700);
+  std::vector<uint8_t> bytes = ReadFileBytes(file_);
+  const Replay recorded = ParseReplay(bytes);
+  const size_t header = bytes.size() - recorded.records.size();
+  for (ReplayRecords r(recorded.records); !r.AtEnd(); r.Advance()) {
+    if (r.Current().kind == ReplayEvent::Kind::Checksum) bytes[header + r.Offset() + 5] ^= 1;
+  }
+  struct Case {
+    uint8_t version;
+    int64_t played;
+    std::string problem;
+  };
+  for (const Case& c :
+       {Case{2, 600, "differs from the recording by tick 600"}, Case{1, recorded.ticks, ""}}) {
+    bytes[8] = c.version;
+    Simulation sim({.dataDir = testing::DataDir(), .seed = 1});
+    ReplayPlayback playback(sim.Form(), ParseReplay(bytes));
+    sim.PlayBack(playback);
+    EXPECT_EQ(playback.TicksPlayed(), c.played) << +c.version;
+    if (c.problem.empty()) {
+      EXPECT_EQ(playback.Problem(), "");
+    } else {
+      EXPECT_NE(playback.Problem().find(c.problem), std::string::npos) << playback.Problem();
+    }
+  }
+}
+
 // The best score of earlier runs is part of the game (the title shows it, "HIGHSCORE!"
 // waits for a better one): a recording keeps it, and a playback starts from it whatever
 // the playing machine has stored.
@@ -214,7 +244,7 @@ TEST_F(ReplayTest, TheRecordingIsOnDiskAfterEachSecondOfPlay) {
 }
 
 TEST(ReplayFile, MalformedFilesAreRejectedWithTheirOffset) {
-  const std::vector<uint8_t> good = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', 0,   1,   0,   0, 0,   9,
+  const std::vector<uint8_t> good = {'Z', 'R', 'E', 'P', 'L', 'A', 'Y', 0,   2,   0,   0, 0,   9,
                                      0,   0,   0,   1,   0,   0,   0,   'x', 'C', 'F', 1, 'T', 17,
                                      0,   16,  0,   0,   0,   0,   0,   0,   0,   0,   0, 'H', 1,
                                      0,   0,   0,   7,   0,   0,   0,   0,   0,   0,   0};
@@ -239,7 +269,8 @@ TEST(ReplayFile, MalformedFilesAreRejectedWithTheirOffset) {
   };
   for (const Case& c :
        {Case{0, 'Q', "offset 8: not a replay"},
-        Case{8, 2, "offset 12: a replay of another format version"},
+        Case{8, 3, "offset 12: a replay of another format version"},
+        Case{8, 0, "offset 12: a replay of another format version"},
         Case{21, 'X', "offset 22: an unknown record"},
         Case{23, 2, "offset 24: a focus record is neither on nor off"},
         Case{25, 0, "offset 37: a tick lasts at least 1 ms"},
