@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up everything they need on Debian 12.
-.PHONY: all deps build run web test test-release test-asan test-fuzz test-web format format-check lint lint-changed lint-record fuzz soak bench golden install clean
+.PHONY: all deps sources build run web check test test-release test-asan test-fuzz test-web format format-check lint fuzz soak bench golden install clean
 
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -20,11 +20,23 @@ deps:
 build/%/build.ninja: | deps
 	cmake --preset $* >/dev/null
 
-build: build/release/build.ninja
+# The release preset links an SDL2 built from Debian's source of the installed version
+# (cmake/Sdl2.cmake says why): it is fetched into build/sources once, and again when
+# libsdl2-dev moves to another version or the cache is damaged. Offline, the configure
+# warns and links the system's SDL2.
+SDL2_VERSION = $(shell dpkg-query -W -f='$${source:Version}' libsdl2-dev 2>/dev/null)
+sources: | deps
+	@scripts/debian-source.sh build/sources libsdl2=$(SDL2_VERSION) || \
+	  echo "make: Debian's source of SDL2 cannot be fetched; the build links the system's SDL2"
+
+build/release/build.ninja: | sources
+RELEASE = sources build/release/build.ninja
+
+build: $(RELEASE)
 	cmake --build --preset release -j $(JOBS)
 
 # The game and its Data folder only: a player need not wait for the tests to build.
-run: build/release/build.ninja
+run: $(RELEASE)
 	cmake --build --preset release -j $(JOBS) --target zephyrion data
 	build/release/bin/zephyrion $(ARGS)
 
@@ -33,13 +45,19 @@ run: build/release/build.ninja
 build/wasm/build.ninja: | deps
 	cmake --preset web >/dev/null
 
-web: build/release/build.ninja build/wasm/build.ninja
+web: $(RELEASE) build/wasm/build.ninja
 	cmake --build --preset release -j $(JOBS) --target data icons zephyrion-pack
 	cmake --build --preset web -j $(JOBS)
 
-test: format-check test-release lint-changed test-asan test-fuzz test-web
+# The inner loop: the format check, the release build and its suite without the tests in
+# a window (and without the browser's).
+check: format-check $(RELEASE)
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset check -j $(JOBS)
 
-test-release: build/release/build.ninja
+test: format-check test-release lint test-asan test-fuzz test-web
+
+test-release: $(RELEASE)
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 
@@ -80,34 +98,25 @@ format-check: | deps
 	@echo "clang-format --dry-run -Werror (all sources)"
 	@clang-format --dry-run -Werror $(SOURCES)
 
-# clang-tidy over the release build's sources; a file unchanged since its last check (with
-# its headers, its compile command and the settings) is not checked again. `make test`
-# checks only what differs from the last commit found clean (scripts/lint-clean): a whole
-# check takes over half an hour of processor time. `make lint-record` checks everything
-# and, when nothing is found in a committed tree, records HEAD there.
-lint: format-check build/release/build.ninja
+# clang-tidy over the release build's sources. A file is checked again only when what its
+# findings depend on changed since a check found it clean, here (build/release/lint-cache)
+# or anywhere (scripts/lint-clean, which a check without findings rewrites: commit it with
+# the change). A whole check takes over half an hour of processor time.
+lint: format-check $(RELEASE)
 	cmake --build --preset release -j $(JOBS)
-	scripts/lint.py build/release --jobs $(JOBS)
-
-lint-changed: format-check build/release/build.ninja
-	cmake --build --preset release -j $(JOBS)
-	scripts/lint.py build/release --jobs $(JOBS) --since-clean scripts/lint-clean
-
-lint-record: format-check build/release/build.ninja
-	cmake --build --preset release -j $(JOBS)
-	scripts/lint.py build/release --jobs $(JOBS) --record-clean scripts/lint-clean
+	scripts/lint.py build/release --jobs $(JOBS) --record scripts/lint-clean
 
 # Benchmarks of the tick, the frame, the simulator, and start-up, memory and CPU in a
 # window side by side with other games, written to docs/performance.md (CPU=N pins them to
 # another core, ROUNDS=N rounds of the comparison, PEERS=0 skips the comparison, which
 # installs noiz2sa and chromium-bsu).
-bench: build/release/build.ninja
+bench: $(RELEASE)
 	cmake --build --preset release -j $(JOBS)
 	tools/bench/write-report.sh build/release/bin docs/performance.md
 
 # Records the golden replays of tests/golden again, for a change that is meant to change
 # the game (see CONTRIBUTING.md).
-golden: build/release/build.ninja
+golden: $(RELEASE)
 	cmake --build --preset release -j $(JOBS) --target zephyrion-sim data
 	tests/golden/record.sh build/release/bin/zephyrion-sim
 

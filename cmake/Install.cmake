@@ -1,12 +1,11 @@
-# `cmake --install` lays the game out where a Linux desktop finds it. A Debian package
-# would configure with -DCMAKE_INSTALL_BINDIR=games -DZEPHYRION_DATADIR=share/games/zephyrion
-# (paths relative to the install prefix; an absolute path is taken as it is).
+# `cmake --install` lays the game out where a Linux desktop finds it; docs/packaging.md
+# gives a Debian package's configure line (paths relative to the install prefix; an
+# absolute path is taken as it is).
 set(ZEPHYRION_DATADIR "${CMAKE_INSTALL_DATADIR}/zephyrion"
     CACHE STRING "Where the Data folder is installed (it holds Data/)")
 set(ZEPHYRION_APPSTREAM_ID "io.github.zephyrion.Zephyrion")
-set(ZEPHYRION_HOMEPAGE "https://zephyrion.example.org"
-    CACHE STRING "The game's web page; the AppStream screenshots lie under it")
-set(ZEPHYRION_SCREENSHOTS "${ZEPHYRION_HOMEPAGE}/docs/screenshots")
+set(ZEPHYRION_HOMEPAGE ""
+    CACHE STRING "The game's web page, if it has one; the AppStream screenshots lie under it")
 set(ZEPHYRION_RELEASE_DATE "2026-12-31")
 
 # The installed game finds its Data folder from its own folder: the way from the binary's
@@ -21,6 +20,16 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/paths.cpp TARGET_DIRECTORY zeph
              APPEND PROPERTY COMPILE_DEFINITIONS
              ZEPHYRION_DATA_FROM_BIN="${ZEPHYRION_DATA_FROM_BIN}")
 
+# The AppStream file names the web page and the screenshots under it only when there is
+# one: without, it leaves them out rather than name a placeholder.
+set(ZEPHYRION_METAINFO_LINKS "")
+if(ZEPHYRION_HOMEPAGE)
+  set(ZEPHYRION_SCREENSHOTS "${ZEPHYRION_HOMEPAGE}/docs/screenshots")
+  file(READ ${CMAKE_SOURCE_DIR}/packaging/metainfo-links.xml.in links)
+  string(CONFIGURE "${links}" ZEPHYRION_METAINFO_LINKS @ONLY)
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/packaging/metainfo-links.xml.in)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/zephyrion.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${ZEPHYRION_APPSTREAM_ID}.metainfo.xml @ONLY)
 

@@ -1,46 +1,51 @@
 # SDL2 for the desktop game, under the name pkg-config gives it (PkgConfig::SDL2).
 #
-# Debian's libSDL2 is linked to every back-end it has: X11, Wayland and libdecor, DRM and
-# GBM, ALSA, PulseAudio (and through it libsndfile with FLAC, Vorbis, Opus and LAME),
-# libsamplerate, D-Bus. The loader maps all of them, 59 libraries, before main() on every
-# start, most of which the game never calls. Built from the same Debian source package
-# (same version, Debian's patches, SDL's own choice of back-ends but for two, below), SDL
-# loads each back-end when it first uses it; linked statically, the game loads one library
-# fewer still.
+# By default the game links the system's libSDL2, as a distribution's package does: it
+# gets the distribution's security updates, and configuring never touches the network.
 #
-# -DZEPHYRION_SYSTEM_SDL2=ON links the system's libSDL2 instead (as a distribution's
-# package would); so does a configure that cannot fetch the source of the version of
-# libsdl2-dev (offline, say), with a warning, until a later configure can.
-option(ZEPHYRION_SYSTEM_SDL2 "Link the system's SDL2 instead of one built from Debian's source"
+# -DZEPHYRION_BUNDLED_SDL2=ON (what `make run` and `make bench` build) links one built from
+# Debian's own source package of the same version instead. Debian's libSDL2 is linked to
+# every back-end it has: X11, Wayland and libdecor, DRM and GBM, ALSA, PulseAudio (and
+# through it libsndfile with FLAC, Vorbis, Opus and LAME), libsamplerate, D-Bus. The loader
+# maps all of them, 59 libraries, before main() on every start, most of which the game
+# never calls. Built from the same source (same version, Debian's patches, SDL's own choice
+# of back-ends but for two, below), SDL loads each back-end when it first uses it; linked
+# statically, the game loads one library fewer still. The source must already be unpacked
+# in ZEPHYRION_SOURCES/libsdl2 (`make sources`, which runs scripts/debian-source.sh); without
+# it, the configure warns and links the system's SDL2.
+option(ZEPHYRION_BUNDLED_SDL2
+       "Link an SDL2 built from Debian's source of the system's version (make sources fetches it)"
        OFF)
 
-# The game compiles against libsdl2-dev's headers: the library is built from the source of
-# the same Debian version (a cached source of another one, or a damaged one, is fetched
-# again).
-pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
-if(NOT ZEPHYRION_SYSTEM_SDL2)
-  execute_process(COMMAND dpkg-query -W -f=\${source:Version} libsdl2-dev
-                  OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  string(CONCAT fallback "linking the system's SDL2, which maps all its back-ends at every "
-         "start (-DZEPHYRION_SYSTEM_SDL2=ON links it without trying)")
-  if(NOT debian_version MATCHES "^([0-9]+:)?${SDL2_HEADERS_VERSION}[+~-]")
-    message(WARNING "pkg-config finds SDL2 ${SDL2_HEADERS_VERSION}, but Debian's libsdl2-dev "
-                    "is '${debian_version}' (scripts/install-deps.sh installs it): ${fallback}")
-    set(ZEPHYRION_SYSTEM_SDL2 ON)
-  else()
-    execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/debian-source.sh ${ZEPHYRION_SOURCES}
-                            libsdl2=${debian_version}
-                    RESULT_VARIABLE fetched)
-    if(NOT fetched EQUAL 0)
-      message(WARNING "cannot fetch Debian's source of libsdl2 ${debian_version}, the version "
-                      "of libsdl2-dev (the lines above say why): ${fallback}. Once it can be "
-                      "fetched, `cmake ${CMAKE_BINARY_DIR}` fetches it and builds it.")
-      set(ZEPHYRION_SYSTEM_SDL2 ON)
-    endif()
-  endif()
+if(NOT ZEPHYRION_BUNDLED_SDL2)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  return()
 endif()
 
-if(ZEPHYRION_SYSTEM_SDL2)
+# The game compiles against libsdl2-dev's headers: the library is built from the source of
+# the same Debian version, which scripts/debian-source.sh records in versions.txt. A fetch
+# of another version reconfigures the build.
+pkg_check_modules(SDL2_HEADERS REQUIRED sdl2)
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} libsdl2-dev
+                OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(sources_record ${ZEPHYRION_SOURCES}/versions.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources_record})
+set(unpacked_version "")
+if(EXISTS ${sources_record} AND EXISTS ${ZEPHYRION_SOURCES}/libsdl2/.unpacked)
+  file(STRINGS ${sources_record} unpacked_version REGEX "^libsdl2 ")
+  string(REPLACE "libsdl2 " "" unpacked_version "${unpacked_version}")
+endif()
+if(NOT debian_version MATCHES "^([0-9]+:)?${SDL2_HEADERS_VERSION}[+~-]")
+  set(missing "pkg-config finds SDL2 ${SDL2_HEADERS_VERSION}, but Debian's libsdl2-dev is "
+              "'${debian_version}' (scripts/install-deps.sh installs it)")
+elseif(NOT unpacked_version STREQUAL debian_version)
+  set(missing "${ZEPHYRION_SOURCES} holds no source of libsdl2 ${debian_version}, the "
+              "version of libsdl2-dev (`scripts/debian-source.sh ${ZEPHYRION_SOURCES} "
+              "libsdl2=${debian_version}` fetches it; `make sources` does)")
+endif()
+if(DEFINED missing)
+  string(CONCAT missing ${missing})
+  message(WARNING "${missing}: linking the system's SDL2 instead")
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   return()
 endif()

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Runs clang-tidy over every source file of a build, remembering what it found.
 
-    scripts/lint.py BUILD_DIR [--jobs N] [--since-clean FILE] [--record-clean FILE]
+    scripts/lint.py BUILD_DIR [--jobs N] [--record FILE]
 
 A file's findings depend only on its compile command, the contents of the file and of
 every header it includes (as the build's own dependency records list them), the
-.clang-tidy settings and clang-tidy itself. Each file's result is kept in
-BUILD_DIR/lint-cache under a hash of all that, so that a file is checked again only when
+.clang-tidy settings and clang-tidy itself. A file's key is a hash of all that, with the
+source and build folders left out of the paths, so that another checkout of the same
+sources on another machine of the same Debian release keys it alike. Each file's result
+is kept in BUILD_DIR/lint-cache under its key, so that a file is checked again only when
 one of them changed. The build must be up to date: the dependency records come from it.
 Exits 1 when any file has findings, and prints them. A unity build compiles several
 sources through one generated file that includes them: each of them is checked on its
@@ -15,11 +17,11 @@ Precompiled headers are left out of the commands, so that each file is checked a
 stands, with only what it includes itself.
 
 A whole check takes over half an hour of processor time, so a fresh checkout need not
-repeat what a commit of main already passed: --since-clean FILE names that commit (FILE
-holds it and the clang-tidy that checked it), and a file is then checked only when it, or
-one of the project's headers it includes, differs from that commit (all of them when the
-settings, the build files or clang-tidy differ). --record-clean FILE writes HEAD there
-after a whole check found nothing and the sources are as HEAD has them.
+repeat what an earlier check passed: --record FILE (committed with the sources) lists the
+key of every file found clean. A file whose key is listed there is not checked, and when
+no file has findings the record is written anew with every file's key. Keys name
+contents, not commits: a record stays good through a rebase or a squash, and a record
+that is behind only makes the check look at more files.
 """
 
 import argparse
@@ -99,56 +101,60 @@ def header_dependencies(build_dir):
 
 
 class ContentHashes:
-    """The hash of each file's contents, each file read once."""
+    """The hash of each file's contents, each file read once. The files the build generates
+    (a unity build's, say) name sources by their full paths: they are hashed as `portable`
+    makes them."""
 
-    def __init__(self):
+    def __init__(self, build_dir, portable):
         self.known = {}
+        self.generated = build_dir + os.sep
+        self.portable = portable
 
     def __call__(self, path):
         if path not in self.known:
             try:
                 with open(path, "rb") as f:
-                    self.known[path] = hashlib.sha256(f.read()).hexdigest()
+                    data = f.read()
+                if path.startswith(self.generated):
+                    data = self.portable(data.decode(errors="surrogateescape")).encode(
+                        errors="surrogateescape")
+                self.known[path] = hashlib.sha256(data).hexdigest()
             except OSError:
                 self.known[path] = "missing"
         return self.known[path]
 
 
-def git(source_dir, *args):
-    return subprocess.run(["git", "-C", source_dir, *args], capture_output=True, text=True)
-
-
-# A change to these reaches every file's findings.
-EVERYTHING = re.compile(r"^(\.clang-tidy|CMakePresets\.json|cmake/.*|(.*/)?CMakeLists\.txt)$")
-
-
-def changed_since_clean(source_dir, record, version):
-    """The files that differ from the recorded clean commit, or None when every file must
-    be checked (no record, another clang-tidy, a commit that is not an ancestor)."""
+def read_record(path):
+    """The keys a record lists (nothing when there is no record)."""
     try:
-        with open(record) as f:
-            fields = dict(l.rstrip("\n").split(" ", 1) for l in f if " " in l and l[0] != "#")
+        with open(path) as f:
+            return {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
     except OSError:
-        return None
-    commit = fields.get("commit", "")
-    if fields.get("clang-tidy") != version.splitlines()[0].strip() or not commit:
-        return None
-    if git(source_dir, "merge-base", "--is-ancestor", commit, "HEAD").returncode != 0:
-        return None
-    diff = git(source_dir, "diff", "--name-only", commit, "--")
-    untracked = git(source_dir, "ls-files", "--others", "--exclude-standard")
-    if diff.returncode != 0 or untracked.returncode != 0:
-        return None
-    changed = set(diff.stdout.split()) | set(untracked.stdout.split())
-    return None if any(EVERYTHING.match(path) for path in changed) else changed
+        return set()
+
+
+def write_record(path, keys):
+    """Writes the record of the files found clean, sorted by file, when it changed."""
+    text = ("# The sources clang-tidy found clean, each by the key of everything its findings\n"
+            "# depend on (scripts/lint.py). Commit it with the change it checked.\n" +
+            "".join(f"{key} {source}\n" for source, key in sorted(keys)))
+    try:
+        with open(path) as f:
+            if f.read() == text:
+                return False
+    except OSError:
+        pass
+    with open(path + ".tmp", "w") as f:
+        f.write(text)
+    os.replace(path + ".tmp", path)
+    return True
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build_dir")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--since-clean", metavar="FILE")
-    parser.add_argument("--record-clean", metavar="FILE")
+    parser.add_argument("--record", metavar="FILE")
     options = parser.parse_args()
     build_dir = os.path.abspath(options.build_dir)
     source_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -163,19 +169,20 @@ def main():
     with open(os.path.join(commands_dir, "compile_commands.json"), "w") as f:
         json.dump(commands, f, indent=2)
     deps = header_dependencies(build_dir)
-    content = ContentHashes()
+
+    def portable(text):
+        """A path, command or generated file without this checkout's folders (the build
+        folder may lie inside the source folder, so it goes first)."""
+        return text.replace(build_dir, "<build>").replace(source_dir, "<source>")
+
+    content = ContentHashes(build_dir, portable)
     version = subprocess.run([CLANG_TIDY, "--version"], check=True, capture_output=True,
                              text=True).stdout
     settings = content(os.path.join(source_dir, ".clang-tidy"))
-    changed = None
-    if options.since_clean:
-        changed = changed_since_clean(source_dir, options.since_clean, version)
+    recorded = read_record(options.record) if options.record else set()
 
-    def project_file(path):
-        return os.path.relpath(path, source_dir)
-
-    work = []  # (source, cache file or None when it cannot be cached)
-    passed = 0  # files as the clean commit had them
+    work = []  # (source, key or None when it cannot be keyed)
+    keys = []  # (source, key) of every keyed file
     for entry in commands:
         source = os.path.relpath(entry["file"], source_dir)
         if not LINTED.match(source):
@@ -184,18 +191,19 @@ def main():
         if not included:
             work.append((source, None))  # not built yet: nothing to key it by
             continue
-        if changed is not None and not any(project_file(p) in changed for p in included):
-            passed += 1
-            continue
         key = hashlib.sha256()
-        for part in [version, settings, entry["command"]]:
+        for part in [version, settings, portable(entry["command"])]:
             key.update(part.encode() + b"\0")
         for path in sorted(set(included)):
-            key.update(path.encode() + b"\0" + content(path).encode() + b"\0")
-        work.append((source, os.path.join(cache_dir, key.hexdigest() + ".json")))
+            key.update(portable(path).encode() + b"\0" + content(path).encode() + b"\0")
+        digest = key.hexdigest()[:32]
+        keys.append((source, digest))
+        if digest not in recorded:
+            work.append((source, digest))
 
     def lint(item):
-        source, cached = item
+        source, key = item
+        cached = os.path.join(cache_dir, key + ".json") if key else None
         if cached and os.path.exists(cached):
             with open(cached) as f:
                 return source, json.load(f), True
@@ -215,31 +223,23 @@ def main():
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lint, work))
-    # Results no file maps to any more only take room (known only when every file was keyed).
-    if passed == 0:
-        kept = {os.path.basename(c) for _, c in work if c}
-        for name in os.listdir(cache_dir):
-            if name not in kept:
-                os.remove(os.path.join(cache_dir, name))
+    # Results no file maps to any more only take room.
+    current = {key + ".json" for _, key in keys}
+    for name in os.listdir(cache_dir):
+        if name not in current:
+            os.remove(os.path.join(cache_dir, name))
 
     failed = [(s, r) for s, r, _ in results if r["status"] != 0]
     for source, result in failed:
         print(f"--- {source}\n{result['output']}")
     reused = sum(1 for _, _, hit in results if hit)
-    print(f"lint: {len(results) + passed} files, {passed} as in the last clean commit, "
-          f"{reused} unchanged since their last check, {len(results) - reused} checked in "
+    unkeyed = sum(1 for _, key in work if key is None)
+    listed = len(keys) + unkeyed - len(work)
+    print(f"lint: {len(keys) + unkeyed} files, {listed} as the record lists them, {reused} "
+          f"unchanged since their last check here, {len(results) - reused} checked in "
           f"{time.monotonic() - started:.0f} s; {len(failed)} with findings")
-    if options.record_clean and not failed and changed is None and passed == 0:
-        status = git(source_dir, "status", "--porcelain", "--untracked-files=no")
-        record = os.path.relpath(os.path.abspath(options.record_clean), source_dir)
-        if status.returncode == 0 and all(l[3:] == record for l in status.stdout.splitlines()):
-            head = git(source_dir, "rev-parse", "HEAD").stdout.strip()
-            with open(options.record_clean, "w") as f:
-                f.write("# The last commit whose sources clang-tidy found clean (make lint-record)\n"
-                        f"commit {head}\nclang-tidy {version.splitlines()[0].strip()}\n")
-            print(f"lint: {head} recorded as clean in {record}")
-        else:
-            print("lint: nothing recorded, the sources differ from HEAD")
+    if options.record and not failed and not unkeyed and write_record(options.record, keys):
+        print(f"lint: {options.record} lists every file anew")
     return 1 if failed else 0
 
 
