@@ -14,7 +14,7 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
                 22);
   app.description(
       "Runs the real game without a window or sound device, tick by tick on a simulated\n"
-      "60 Hz display, from an input script (see the README), and prints\n"
+      "60 Hz display, from an input script (see zephyrion-sim(6)), and prints\n"
       "ticks=... score=... stage=... playing=... sprites=... at the end.");
   app.set_help_flag("-h,--help", "show this text");
   AddPathOption(app, "--data", args.dataDir,
