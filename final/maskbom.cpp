@@ -22,7 +22,10 @@ TMaskbom::TMaskbom(TSprite* parent) : GameObject(parent), Falling(kFalling) {
 void TMaskbom::OnMove(int32_t) {
   CheckHits();
   if (Falling > 0) Y += 1;
-  if (State().BombBlast) Kill();  // the rest of this tick still runs
+  if (State().BombBlast) {
+    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    Kill();  // the rest of this tick still runs
+  }
   if (AbsoluteY() > State().ScreenHeight - Height / 2.0) Falling = 0;
   if (Falling == 0) Burst();
 }

@@ -28,7 +28,10 @@ void TWind::OnMove(int32_t elapsedMs) {
   Y = Sin(static_cast<double>(Angle)) * Radius + core.Height / 2.0;
   X = Cos(static_cast<double>(Angle)) * Radius + core.Width / 2.0;
   CheckHits();
-  if (s.BombBlast) Kill();
+  if (s.BombBlast) {
+    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    Kill();
+  }
 }
 
 }  // namespace zephyrion

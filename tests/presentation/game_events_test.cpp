@@ -9,7 +9,13 @@
 
 #include "bosses/boss2.hpp"
 #include "enemies/enemy01.hpp"
+#include "enemies/enemy09.hpp"
+#include "enemies/enemy11.hpp"
+#include "enemies/enemy12.hpp"
 #include "final/last_dark.hpp"
+#include "final/maskbom.hpp"
+#include "final/star.hpp"
+#include "final/wind.hpp"
 #include "platform/random.hpp"
 #include "tests/world/play_test.hpp"
 
@@ -125,6 +131,77 @@ TEST_F(GameEventsTest, TheFinalBattleBeginsAsAFightWithTheDark) {
   Tick();
   EXPECT_EQ(onlooker.heard.back(), "TLastDark fell");
 }
+
+// Every kill of the player's, however the enemy counts its hits, is heard once with its
+// cause; an enemy that leaves the playfield is not destroyed and is not heard of.
+struct KillCase {
+  std::string name;
+  TSprite* (*make)(TForm1& form);
+  int shots;  // player shots put on it, one a tick
+  bool bomb;  // then the bomb goes off; with neither it is left to leave on its own
+  std::vector<std::string> heard;
+  friend void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+};
+
+template <class T>
+TSprite* Made(TForm1& form) {
+  return Spawn<T>(&form.DXSpriteEngine);
+}
+TSprite* CornerRunner(TForm1& form) {
+  form.State.SpawnKind = 3;  // climbs the right edge
+  return Made<TEnemy12>(form);
+}
+TSprite* Star(TForm1& form) {
+  form.State.StarSpeed = 2.5F;  // the drift divisor the last core hands its shower
+  return Made<TStar>(form);
+}
+
+// The heard events that name exactly the class `who`, repeats and all.
+std::vector<std::string> HeardOf(const std::vector<std::string>& heard, const std::string& who) {
+  std::vector<std::string> of;
+  for (const std::string& event : heard) {
+    if (event.starts_with(who + " ")) of.push_back(event);
+  }
+  return of;
+}
+
+class DestroyedTest : public GameEventsTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(DestroyedTest, IsHeardOnceWithItsCause) {
+  const KillCase& c = GetParam();
+  Onlooker onlooker;
+  Form().Listen(&onlooker);
+  StartQuietly();
+  SpriteRef<TSprite> target = c.make(Form());
+  const std::string who = target->ClassName();
+  for (int shot = 0; shot < c.shots; ++shot) {
+    ASSERT_TRUE(target) << "gone before shot " << shot + 1;
+    SpawnAt<TPlayerShot>(target->AbsoluteX() + target->Width / 2.0,
+                         target->AbsoluteY() + target->Height / 2.0);
+    Tick();
+  }
+  if (c.bomb) Hold(kBombButton);
+  if (c.shots == 0 && !c.bomb) {
+    for (int i = 0; i < 700 && target; ++i)
+      Tick();
+  }
+  ASSERT_FALSE(target);
+  EXPECT_EQ(HeardOf(onlooker.heard, who), c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, DestroyedTest,
+    ::testing::Values(KillCase{"EdgeRunnerShot", &Made<TEnemy09>, 21, false, {"TEnemy09 shot"}},
+                      KillCase{"EdgeRunnerBombed", &Made<TEnemy09>, 0, true, {"TEnemy09 bombed"}},
+                      KillCase{"DiverShot", &Made<TEnemy11>, 6, false, {"TEnemy11 shot"}},
+                      KillCase{"CornerRunnerShot", &CornerRunner, 8, false, {"TEnemy12 shot"}},
+                      KillCase{"CornerRunnerBombed", &CornerRunner, 0, true, {"TEnemy12 bombed"}},
+                      KillCase{"CornerRunnerLeaves", &CornerRunner, 0, false, {}},
+                      KillCase{"StarShot", &Star, 4, false, {"TStar shot"}},
+                      KillCase{"StarBombed", &Star, 0, true, {"TStar bombed"}},
+                      KillCase{"WindBombed", &Made<TWind>, 0, true, {"TWind bombed"}},
+                      KillCase{"MaskBombBombed", &Made<TMaskbom>, 0, true, {"TMaskbom bombed"}}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(GameEventsTest, AListenerThatDrawsFromTheGameGeneratorStopsTheGame) {
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";
