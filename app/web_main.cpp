@@ -1,9 +1,11 @@
 // The program entry in a web page: the game on the browser host, with its Data folder in
-// the page's file system and what it keeps between visits (the high score, the settings)
-// in the browser's storage, and the hooks through which the page and its tests see the
-// game and play recordings back.
+// the page's file system and what it keeps between visits in the browser's storage (the
+// high score, the settings and the score table in its local storage; the replays of the
+// games played in a folder that the page keeps in IndexedDB), the touch controls, and the
+// hooks through which the page and its tests see the game and play recordings back.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <initializer_list>
@@ -11,11 +13,16 @@
 #include <memory>
 #include <string>
 
+#include "app/kept_games.hpp"
 #include "app/main_form.hpp"
 #include "app/replay.hpp"
+#include "app/replay_player.hpp"
+#include "app/screens/replay_panel.hpp"
 #include "app/screens/screens.hpp"
+#include "app/web_touch.hpp"
 #include "platform/browser_host.hpp"
 #include "platform/browser_storage.hpp"
+#include "platform/formats/failure_text.hpp"
 #include "platform/headless_host.hpp"
 #include "platform/settings.hpp"
 #include "world/player.hpp"
@@ -23,8 +30,16 @@
 namespace zephyrion {
 namespace {
 
-// Where the page puts the Data folder.
+// Where the page puts the Data folder, and the folder of replays that it keeps.
 const std::filesystem::path kDataDir = "/Data";
+const std::filesystem::path kReplaysDir = "/replays";
+
+// The page keeps the replays' folder in the browser's storage once a game has begun or
+// ended.
+EM_JS(void, TellPageTheReplaysChanged, (), { Module.zephyrion.replaysChanged(); });
+// Why the game could not start; empty when the game has said it on stderr.
+EM_JS(void, TellPageTheGameFailed, (const char* why),
+      { Module.zephyrion.gameFailed(UTF8ToString(why)); });
 
 WindowOptions OptionsOf(const Settings& settings, Storage& storage) {
   return {.gains = {.music = settings.musicVolume,
@@ -33,6 +48,16 @@ WindowOptions OptionsOf(const Settings& settings, Storage& storage) {
           .extraKeys = settings.extraKeys,
           .controllerMappings = LoadControllerMappings(storage)};
 }
+
+class ReplaysWatch : public RunObserver {
+ public:
+  void Clicked() override {}
+  void ResumedByKey() override {}
+  void FocusChanged(bool) override {}
+  void Ticked(int32_t, const InputStates&, JoystickPosition) override {}
+  void GameStarted(bool) override { TellPageTheReplaysChanged(); }
+  void GameEnded(const GameSummary&) override { TellPageTheReplaysChanged(); }
+};
 
 struct Game {
   explicit Game(uint32_t seed)
@@ -45,24 +70,48 @@ struct Game {
                     .shake = settings.shake,
                     .showFrameRate = settings.showFrameRate,
                     .reducedFlashes = settings.reducedFlashes,
-                    .language = settings.language}) {}
+                    .language = settings.language}),
+        kept(form, ReplayShelf(kReplaysDir), storage, seed) {
+    form.AddObserver(&replaysWatch);
+  }
+  ~Game() { form.RemoveObserver(&replaysWatch); }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
   BrowserStorage storage;
   Settings settings;
   BrowserHost host;
   TForm1 form;
-  Screens screens{host, form, storage};
+  Screens screens{host, form, storage, ReplayShelf(kReplaysDir)};
+  KeptGames kept;
+  ReplaysWatch replaysWatch;
+  TouchControls touch;
 };
-// The page's one game; it lives until the form closes.
+// The page's one game; it lives as long as the page.
 std::unique_ptr<Game> game;
 
-EM_JS(void, TellPageTheGameEnded, (), { Module.zephyrion.gameEnded(); });
-// Why the game could not start; empty when the game has said it on stderr.
-EM_JS(void, TellPageTheGameFailed, (const char* why),
-      { Module.zephyrion.gameFailed(UTF8ToString(why)); });
+// The title with nothing over it, where the game's screens open.
+bool OnTheTitle(const TForm1& form) {
+  return !form.State.Playing && !form.ShowingClear() && !form.LoadFailed;
+}
 
+// A page has nothing to quit to: Esc on the title is not the game's (a recording of the
+// page's then plays on the desktop as it did here).
+void ReadInPage(InputStates& states) {
+  game->touch.AddTo(states, game->form);
+  if (OnTheTitle(game->form)) states.Set(kQuitButton, false);
+}
+
+// A JSON string.
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
   for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      quoted += escaped;
+      continue;
+    }
     if (c == '"' || c == '\\') quoted += '\\';
     quoted += c;
   }
@@ -93,7 +142,7 @@ const char* Answer(std::string text) {
 
 }  // namespace
 
-// What the page's tests read of the running game.
+// What the page and its tests read of the running game.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
   if (!game) return Answer(Object({Field("running", "false")}));
   const GameState& s = game->form.State;
@@ -109,9 +158,62 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
       Field("score", std::to_string(s.Score)),
       Field("highScore", std::to_string(game->form.HighScore)),
       Field("stage", std::to_string(s.Stage)),
+      Field("bombReady", Boolean(s.BombReady)),
       Field("shipX", ship ? std::to_string(ship.get()->X) : "null"),
       Field("shipY", ship ? std::to_string(ship.get()->Y) : "null"),
+      Field("replay", Quoted(game->kept.GameFile())),
   }));
+}
+
+// The touch controls of the page: the steering finger (down or lifted, and its drag in the
+// playfield's pixels), the bomb and pause buttons, rapid fire, and a tap on the playfield.
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_steer(int down) {
+  if (game) game->touch.Steer(down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_drag(double dx, double dy) {
+  if (game) game->touch.Drag(dx, dy);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_bomb(int down) {
+  if (game) game->touch.Hold(kBombButton, down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_pause(int down) {
+  if (game) game->touch.Hold(kPauseButton, down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_rapid_fire(int rapid) {
+  if (game) game->touch.SetRapidFire(rapid != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephyrion_touch_tap() {
+  if (game) game->host.Tap();
+}
+
+// Watches a recording (a file in the page's file system) in the game's replay viewer, over
+// the title, as R does on the desktop. The answer says whether it opened, why not (the
+// game is not on the title, the file is no replay or a damaged one), and why its playback
+// leaves the recording, if it does (it is watched all the same, up to there).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_watch_replay(const char* path) {
+  std::string refused, problem;
+  int64_t ticks = 0;
+  if (!game || !OnTheTitle(game->form) || game->host.PanelOpen()) {
+    refused = "a replay is watched from the title";
+  } else {
+    try {
+      auto player =
+          std::make_unique<ReplayPlayer>(ReadReplay(path), game->form.Options(), game->host);
+      problem = player->Problem();
+      ticks = player->Ticks();
+      game->host.OpenPanel(std::make_unique<ReplayPanel>(std::move(player), game->host,
+                                                         game->form.Options().language, nullptr));
+    } catch (const std::exception& e) {
+      refused = FailureText(e);
+    }
+  }
+  return Answer(Object({Field("opened", Boolean(refused.empty())), Field("why", Quoted(refused)),
+                        Field("problem", Quoted(problem)), Field("ticks", std::to_string(ticks))}));
 }
 
 // Plays a recording (a file in the page's file system) on a headless host of its own, as
@@ -154,17 +256,13 @@ int main() {
     TellPageTheGameFailed(e.what());
     return 1;
   }
-  // After a failed load the message has been shown, and what failed said on stderr; the
-  // form closes at once.
+  // After a failed load the message has been shown, and what failed said on stderr.
   if (game->form.LoadFailed) {
     game.reset();
     TellPageTheGameFailed("");
     return 1;
   }
-  game->host.OnClosed = [] {
-    game.reset();
-    TellPageTheGameEnded();
-  };
+  game->host.OnRead = ReadInPage;
   game->host.Run();
   return 0;
 }

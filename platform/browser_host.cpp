@@ -11,6 +11,9 @@ namespace {
 // A page opened in the background, or whose address bar has the focus, starts without it.
 EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
 EM_JS(void, Alert, (const char* text), { alert(UTF8ToString(text)); });
+// The canvas holds the frame's picture: the page shows it, enlarged, and hears whether one
+// of the game's screens is open.
+EM_JS(void, TellPageFrameShown, (int panelOpen), { Module.zephyrion.frameShown(panelOpen != 0); });
 
 WindowOptions InThePage(WindowOptions options) {
   options.scale = 1;
@@ -36,6 +39,19 @@ void BrowserHost::ShowMessage(const std::string& text, bool error, const std::st
   AfterModalBox();
 }
 
+void BrowserHost::ReadDevices(InputStates& states, JoystickPosition& joystick) {
+  SdlHost::ReadDevices(states, joystick);
+  if (OnRead) OnRead(states);
+}
+
+void BrowserHost::Tap() {
+  if (PanelOpen()) {
+    PressInPanel(PanelInput::Button(PanelKey::Back));
+  } else if (OnClick) {
+    OnClick();
+  }
+}
+
 void BrowserHost::Run() {
   SetFocus(PageHasFocus() != 0);
   emscripten_set_main_loop_arg(&BrowserHost::Frame, this, 0, 0);
@@ -45,11 +61,7 @@ void BrowserHost::Frame(void* data) {
   auto& host = *static_cast<BrowserHost*>(data);
   ++host.frames_;
   if (host.RunFrame() && host.ticks_++ == 0) host.firstFrameMs_ = emscripten_get_now();
-  if (!host.Closing()) return;
-  emscripten_cancel_main_loop();
-  // Whatever runs now may destroy the host, and the callback with it.
-  const std::function<void()> closed = std::move(host.OnClosed);
-  if (closed) closed();
+  TellPageFrameShown(host.PanelOpen() ? 1 : 0);
 }
 
 }  // namespace zephyrion

@@ -2,7 +2,8 @@
 // (the page enlarges it), the browser's animation frames run the loop and the frame pacer
 // decides in each of them whether the game ticks, and the page's focus is the window's.
 // Everything runs on the page's one thread, in its frame callbacks and event handlers; a
-// page cannot wait inside a frame for a click, so the modal box is the browser's own.
+// page cannot wait inside a frame for a click, so the modal box is the browser's own. A
+// page has nothing to quit to: the game never closes.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +23,16 @@ class BrowserHost : public SdlHost {
   void ShowMessage(const std::string& text, bool error, const std::string& below) override;
   // The page sizes the playfield and takes full screen from its own button.
   int LargestWindowScale() const override { return 0; }
+  void Close() override {}
 
-  // Hands the loop to the browser and returns at once. Once the form closes the loop
-  // stops and OnClosed runs; it may destroy the host.
+  // Hands the loop to the browser and returns at once.
   void Run() override;
-  std::function<void()> OnClosed;
+
+  // Runs on every reading of the devices and may change it: the page's touch controls
+  // join the keys there.
+  std::function<void(InputStates&)> OnRead;
+  // A tap on the playfield: a click for the game, or Back for the open screen.
+  void Tap();
 
   // Animation frames and game ticks since the loop started.
   int64_t Frames() const { return frames_; }
@@ -34,6 +40,9 @@ class BrowserHost : public SdlHost {
   // When the first tick's picture went to the canvas, in the page's milliseconds since it
   // began to load; -1 before.
   double FirstFrameMs() const { return firstFrameMs_; }
+
+ protected:
+  void ReadDevices(InputStates& states, JoystickPosition& joystick) override;
 
  private:
   static void Frame(void* host);

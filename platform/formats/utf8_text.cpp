@@ -14,7 +14,7 @@ bool IsLayoutControl(int32_t c) {
 }
 
 std::string Escape(const char* format, int32_t value) {
-  char escaped[8];
+  char escaped[16];  // room for any value, though every caller passes at most 0xffff
   std::snprintf(escaped, sizeof escaped, format, static_cast<unsigned>(value));
   return escaped;
 }

@@ -1,11 +1,13 @@
 // The web build in headless Chromium, as a player meets it: the page serves from a plain
-// static server, the title is drawn, the playfield fills the window or the screen at a whole
-// enlargement, keys start a game, move the ship and fire, Tab pauses and a click resumes,
-// the game ticks 60 times a second whatever the browser's frame rate, a new high score
-// outlasts the visit, and the golden replays play back with their recordings' checksums.
-// A damaged Data package or font, or WebAssembly that will not start, leaves the page
-// saying what failed with a way to reload; oversized settings or controller mappings in
-// the browser's storage neither hold the game up nor flood the console.
+// static server, the title is drawn, the playfield fills the window or the screen, keys start
+// a game, move the ship and fire, Tab pauses and a click resumes, Esc returns to the title
+// and does nothing there, the game ticks 60 times a second whatever the browser's frame
+// rate, a new high score outlasts the visit, and the golden replays play back with their
+// recordings' checksums. A damaged Data package or font, or WebAssembly that will not start,
+// leaves the page saying what failed with a way to reload; oversized settings or controller
+// mappings in the browser's storage neither hold the game up nor flood the console. The
+// page as a phone (touch_test.js), its layout on every screen (layout_test.js), offline
+// (offline_test.js) and its replays (replays_test.js) are tested beside.
 //
 // Nothing here takes the browser's answer for granted: each step waits, with a deadline,
 // for what it can see (the game's ticks and frames, the page's layout, its message).
@@ -24,154 +26,95 @@ const os = require("node:os");
 const path = require("node:path");
 const zlib = require("node:zlib");
 const { after, before, describe, it } = require("node:test");
-const { chromium } = require("playwright-core");
 const { start } = require("./serve.js");
+const {
+  WEB, VIEWPORT, site, launch, openGame, titleTicks, state, until, waitFor, ticksPass, hold,
+  assertNoTicks, playfieldBox, laidOut, message, pageSays, rates, playBack,
+} = require("./page_driver.js");
 
-const WEB = process.env.ZEPHYRION_WEB || "build/web";
 const PACK = process.env.ZEPHYRION_PACK || "build/release/bin/zephyrion-pack";
 const DATA = process.env.ZEPHYRION_DATA || "build/release/bin/Data";
 const GOLDEN = process.env.ZEPHYRION_GOLDEN || "tests/golden";
 
-// Headless Chromium with software compositing: the page draws a 2D canvas, and the GPU
-// process of a loaded machine holds animation frames below 60 a second.
-const VIEWPORT = { viewport: { width: 900, height: 1100 } };
-const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"];
-
-// The page in a context of its own (a browser's or the one given), once the title ticks
-// under the start cover. Its problems are the page's errors, the console's errors and the
-// warnings that the page's scripts wrote there (the game's stderr goes there as warnings);
-// the browser's own notices, such as a deprecation, come with no arguments.
-async function openGame(browser, context, timeoutMs = 30000) {
-  context ??= await browser.newContext(VIEWPORT);
-  const page = await context.newPage();
-  const problems = [];
-  const fetched = new Set();
-  page.on("request", (request) => fetched.add(new URL(request.url()).pathname));
-  page.on("pageerror", (error) => problems.push(error.message));
-  page.on("console", (message) => {
-    const type = message.type();
-    if (type === "error" || (type === "warning" && message.args().length > 0)) {
-      problems.push(message.text());
-    }
-  });
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.Module?.calledRun && !document.getElementById("start").hidden,
-                             null, { timeout: timeoutMs });
-  await waitFor(page, (s) => s.ticks > 0, timeoutMs);
-  return { page, problems, fetched };
-}
-
-function state(page) {
-  return page.evaluate(() => JSON.parse(Module.ccall("zephyrion_state", "string", [], [])));
-}
-
-// Asks `probe` until `done` holds of its answer, which it returns; fails after timeoutMs
-// with the last answer.
-async function until(probe, done, what, timeoutMs = 5000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const answer = await probe();
-    if (done(answer)) return answer;
-    if (Date.now() > deadline) assert.fail(`${what}: ${JSON.stringify(answer)}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-}
-
-// Polls the game's state until the condition holds.
-function waitFor(page, condition, timeoutMs = 5000) {
-  return until(() => state(page), condition, "the game never reached that state", timeoutMs);
-}
-
-// Waits until the game has ticked `count` more times (or the page drawn `count` more frames).
-async function ticksPass(page, count, counter = "ticks") {
-  const from = (await state(page))[counter];
-  return waitFor(page, (s) => s[counter] >= from + count);
-}
-
-// Holds a key for `ticks` of the game's ticks, however long the browser takes to run them.
-async function hold(page, key, ticks = 2) {
-  await page.keyboard.down(key);
-  await ticksPass(page, ticks);
-  await page.keyboard.up(key);
-}
-
-// The game, which has been told something that stops it, ticks no more over 20 frames of
-// the page (once two frames have passed, the first of which hears of it).
-async function assertNoTicks(page, what) {
-  const stopped = await ticksPass(page, 2, "frames");
-  const later = await ticksPass(page, 20, "frames");
-  assert.equal(later.ticks, stopped.ticks, `no tick ${what}`);
-}
-
-function canvasSize(page) {
-  return page.evaluate(() => {
-    const box = document.getElementById("canvas").getBoundingClientRect();
-    return [box.width, box.height];
-  });
-}
-
-// The canvas once the page has laid itself out at that size.
-function canvasLaidOut(page, size) {
-  return until(() => canvasSize(page), (got) => got.join() === size.join(), "the canvas's size");
-}
-
-// The page's message as a player sees it, and the label of its button.
-function message(page) {
-  return page.evaluate(() => {
-    const cover = document.getElementById("message");
-    const button = cover.querySelector("button");
-    return {
-      shown: cover.checkVisibility(),
-      text: document.getElementById("message-text").textContent,
-      button: button?.checkVisibility() ? button.textContent : null,
-    };
-  });
-}
-
-// The message once it is shown and reads as `pattern`.
-function pageSays(page, pattern, timeoutMs = 10000) {
-  return until(() => message(page), (m) => m.shown && pattern.test(m.text), "the page's message",
-               timeoutMs);
-}
-
-// Ticks per second over `seconds`, and the browser's frames per second.
-// The counts and the time are read together in the page: a busy machine's delay in
-// answering would otherwise count in the ticks and not in the time.
-async function rates(page, seconds) {
-  const sample = () => page.evaluate(() => ({
-    ...JSON.parse(Module.ccall("zephyrion_state", "string", [], [])),
-    ms: performance.now(),
-  }));
-  const s0 = await sample();
-  await page.waitForTimeout(seconds * 1000);
-  const s1 = await sample();
-  const elapsed = (s1.ms - s0.ms) / 1000;
-  return { ticks: (s1.ticks - s0.ticks) / elapsed, frames: (s1.frames - s0.frames) / elapsed };
-}
-
 let server;
 before(async () => {
   server = await start(WEB);
+  site.url = server.url;
 });
 after(() => server.close());
+
+// The files that the service worker keeps: every file a visit of the page fetches.
+function workerFiles() {
+  const worker = fs.readFileSync(path.join(WEB, "sw.js"), "utf8");
+  return Object.keys(JSON.parse(worker.match(/Object\.entries\((\{[^}]*\})\)/)[1]));
+}
+
+// Every source file and header of the game, whose string literals hold what it draws.
+function gameSources() {
+  const files = [];
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory()) walk(file);
+      else if (/\.(cpp|hpp)$/.test(entry.name)) files.push(file);
+    }
+  };
+  for (const folder of ["app", "world", "enemies", "bosses", "final", "stages", "platform"]) walk(folder);
+  return files;
+}
+
+// The playfield fills the stage's width or its height, and fits inside it.
+async function fillsTheStage(page) {
+  const fills = async () => {
+    const field = await playfieldBox(page);
+    const stage = await page.evaluate(() => {
+      const box = document.getElementById("stage").getBoundingClientRect();
+      return { width: box.width, height: box.height };
+    });
+    return { field, stage };
+  };
+  return until(fills, ({ field, stage }) => field.width <= stage.width && field.height <= stage.height &&
+                 (stage.width - field.width < 1.5 || stage.height - field.height < 1.5),
+               "the playfield fills the stage");
+}
 
 describe("the page in a browser at its own frame rate", () => {
   let browser, page, problems, fetched;
   before(async () => {
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    browser = await launch();
     ({ page, problems, fetched } = await openGame(browser));
   });
   after(() => browser.close());
 
-  it("downloads at most 6 MB, compressed as web servers do (gzip)", () => {
+  it("downloads at most 6 MB, compressed as web servers do (gzip), all of it kept for offline visits", () => {
+    // The page's files, its service worker and all that the worker keeps (the manifest,
+    // which the browser reads only when it is asked to install the page, among them).
+    const kept = workerFiles();
+    const outside = [...fetched].map((file) => (file === "/" ? "index.html" : file.slice(1)))
+      .filter((file) => !kept.includes(file));
+    assert.deepEqual(outside, [], "fetched and not kept for offline visits");
     let raw = 0, compressed = 0;
-    for (const file of fetched) {
-      const body = fs.readFileSync(path.join(WEB, file === "/" ? "index.html" : file));
+    for (const file of [...kept, "sw.js"]) {
+      const body = fs.readFileSync(path.join(WEB, file));
       raw += body.length;
       compressed += zlib.gzipSync(body).length;
     }
-    console.log(`# download: ${fetched.size} files, ${raw} bytes, ${compressed} with gzip`);
+    console.log(`# download: ${kept.length + 1} files, ${raw} bytes, ${compressed} with gzip`);
     assert.ok(compressed <= 6e6, `${compressed} bytes`);
+  });
+
+  it("holds in its font every character of the game's texts, in both languages", () => {
+    const font = path.join(WEB, "fonts/zephyrion-gothic.ttf");
+    const cmap = new Set(JSON.parse(execFileSync("/usr/bin/python3", ["-c",
+      "import json, sys; from fontTools.ttLib import TTFont; " +
+      "print(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))", font])));
+    const missing = new Set();
+    for (const file of gameSources()) {
+      for (const [, literal] of fs.readFileSync(file, "utf8").matchAll(/"((?:[^"\\\n]|\\.)*)"/g)) {
+        for (const c of literal) if (c.codePointAt(0) > 0x7e && !cmap.has(c.codePointAt(0))) missing.add(c);
+      }
+    }
+    assert.deepEqual([...missing], [], "characters the page's font lacks");
   });
 
   it("draws the title picture on the canvas", async () => {
@@ -200,24 +143,27 @@ describe("the page in a browser at its own frame rate", () => {
     await until(differing, (count) => count === 0, "pixels that differ from the title picture");
   });
 
-  it("shows the playfield at the largest whole enlargement that fits", async () => {
-    // 900 x 1100, less the keys under the playfield: twice 392 x 478 fits, three times not.
-    await canvasLaidOut(page, [784, 956]);
+  it("shows the playfield at the largest size that fits, with the side folded under it", async () => {
+    const { field } = await fillsTheStage(page);
+    // 900 x 1100: more than twice the playfield, less the side's line under it.
+    assert.ok(field.width > 2 * 392 && field.height > 2 * 478, JSON.stringify(field));
+    assert.equal(await page.isVisible("#keys"), false, "the keys folded");
   });
 
   it("puts the playfield alone on the screen with the full-screen button, enlarged to fit", async () => {
+    const window = await playfieldBox(page);
     await page.click("#full-screen");
     await page.waitForFunction(() => document.fullscreenElement?.id === "stage", null, { timeout: 5000 });
     // A headless browser keeps its viewport in full screen; a screen of 1600 x 1500 takes
-    // three times the playfield.
+    // the playfield over three times, its whole height.
     await page.setViewportSize({ width: 1600, height: 1500 });
-    await canvasLaidOut(page, [1176, 1434]);
+    await laidOut(page, [1230, 1500]);
     // The page lays itself out again when it hears of the end of full screen and of the
     // new size, some frames after both.
     await page.evaluate(() => document.exitFullscreen());
     await page.setViewportSize(VIEWPORT.viewport);
     await page.waitForFunction(() => !document.fullscreenElement, null, { timeout: 5000 });
-    await canvasLaidOut(page, [784, 956]);
+    await laidOut(page, [window.width, window.height]);
   });
 
   it("starts a game on Space after the click that unlocks the sound", async () => {
@@ -328,14 +274,14 @@ describe("the page in a browser at its own frame rate", () => {
     assert.ok(Math.abs(ticks - 60) <= 1, `${ticks} ticks a second`);
   });
 
-  it("ends the game on Esc with the browser's HIGHSCORE! box, and keeps the score", async () => {
+  it("returns to the title on Esc with the browser's HIGHSCORE! box, and keeps the score", async () => {
     const { score } = await state(page);
     const box = new Promise((resolve) => page.once("dialog", (dialog) => {
       resolve(dialog.message());
       dialog.accept();
     }));
-    // Esc quits on its release; the box comes up in that tick and holds the page until it
-    // is closed.
+    // Esc leaves the game on its release; the box comes up in that tick and holds the page
+    // until it is closed.
     await hold(page, "Escape");
     const title = await waitFor(page, (s) => !s.playing);
     // The enhanced look writes the new score under the word.
@@ -343,9 +289,19 @@ describe("the page in a browser at its own frame rate", () => {
     assert.equal(title.highScore, score);
     await until(() => page.evaluate(() => localStorage.getItem("zephyrion/highscore")),
                 (stored) => stored === `${score}\n`, "the stored high score");
+  });
+
+  it("does nothing on Esc on the title: a page has nothing to quit to", async () => {
+    await hold(page, "Escape", 5);
+    const after = await ticksPass(page, 30);
+    assert.equal(after.playing, false);
+    assert.equal((await message(page)).shown, false, "the page's message");
+  });
+
+  it("keeps the high score for the next visit", async () => {
+    const { highScore } = await state(page);
     await page.reload();
-    await page.waitForFunction(() => window.Module?.calledRun, null, { timeout: 5000 });
-    assert.equal((await waitFor(page, (s) => s.ticks > 0)).highScore, score);
+    assert.equal((await titleTicks(page)).highScore, highScore);
   });
 
   it("opens Options on O on the title, where a change holds at once and stays in the browser's storage", async () => {
@@ -419,13 +375,14 @@ describe("the page when the game cannot run", () => {
 
   let browser;
   before(async () => {
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    browser = await launch();
   });
   after(() => browser.close());
 
   for (const { name, file, body, refuseWebAssembly: refuse, says, box } of cases) {
     it(`says what failed with ${name}, and offers to reload`, async () => {
-      const context = await browser.newContext(VIEWPORT);
+      // The damage is in what the server sends: no service worker fetches a copy of its own.
+      const context = await browser.newContext({ ...VIEWPORT, serviceWorkers: "block" });
       await context.addInitScript(watchDownloads);
       if (file) await context.route(`${server.url}${file}`, (route) => route.fulfill({ body }));
       // WebAssembly fails before the data has come: here only once the page has said so,
@@ -490,7 +447,7 @@ describe("the page with oversized items in the browser's storage", () => {
 
   let browser;
   before(async () => {
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    browser = await launch();
   });
   after(() => browser.close());
 
@@ -498,7 +455,7 @@ describe("the page with oversized items in the browser's storage", () => {
     it(`starts at once with ${name}, and says at most a few lines of it`, async () => {
       const context = await browser.newContext(VIEWPORT);
       await context.addInitScript(([k, v]) => localStorage.setItem(k, v), [key, value]);
-      const { page, problems } = await openGame(browser, context, 10000);
+      const { page, problems } = await openGame(browser, context, { timeoutMs: 10000 });
       assert.equal(await page.evaluate((k) => localStorage.getItem(k)?.length, key), value.length,
                    "the item as stored");
       const { firstFrameMs } = await state(page);
@@ -526,7 +483,7 @@ describe("the page with oversized items in the browser's storage", () => {
 describe("the page on a display at 144 Hz", () => {
   let browser, page;
   before(async () => {
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    browser = await launch();
     const context = await browser.newContext(VIEWPORT);
     await context.addInitScript(() => {
       // Frames at the display's next refresh, as a real one shows them: a late frame
@@ -564,7 +521,7 @@ describe("the golden replays in the browser", () => {
     .filter(Boolean);
   let browser, page;
   before(async () => {
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: BROWSER_ARGS });
+    browser = await launch();
     ({ page } = await openGame(browser));
   });
   after(() => browser.close());
@@ -572,13 +529,14 @@ describe("the golden replays in the browser", () => {
   it("finds the golden replays", () => assert.ok(goldens.length > 0, `none in ${manifest}`));
   for (const [, name, playback] of goldens) {
     it(`plays ${name} back`, async () => {
-      const recording = fs.readFileSync(path.join(GOLDEN, `${name}.replay`)).toString("base64");
-      const result = await page.evaluate((bytes) => {
-        Module.FS.writeFile("/tmp/golden.replay", Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)));
-        return JSON.parse(Module.ccall("zephyrion_play_replay", "string", ["string"], ["/tmp/golden.replay"]));
-      }, recording);
+      const result = await playBack(page, fs.readFileSync(path.join(GOLDEN, `${name}.replay`)));
       assert.equal(result.problem, "");
       assert.equal(result.summary, playback);
     });
   }
 });
+
+require("./touch_test.js");
+require("./layout_test.js");
+require("./offline_test.js");
+require("./replays_test.js");

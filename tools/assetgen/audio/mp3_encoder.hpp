@@ -9,9 +9,10 @@
 namespace zephyrion::assetgen {
 
 // The bit rates of the Data folder's music and of the web page's, which must download
-// quickly.
+// quickly (and the page's lowest, for a track that loses little by it).
 inline constexpr int kDataBitRateKbps = 160;
 inline constexpr int kWebBitRateKbps = 80;
+inline constexpr int kLeanWebBitRateKbps = 64;
 
 // A constant-bit-rate stereo MP3 of the track at kMusicSampleRate. Its first frame is a
 // LAME "Info" tag with the frame count, the encoder delay and the padding, so a gapless

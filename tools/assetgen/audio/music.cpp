@@ -35,7 +35,8 @@ void MakeMusic(const std::filesystem::path& sourceDir, const std::filesystem::pa
     renders.push_back(std::async(std::launch::async, [&sourceDir, &dataDir, &webDataDir, track] {
       const StereoBuffer loop = RenderLoop(sourceDir, track);
       WriteFileBytes(dataDir / track.mp3File, EncodeMp3(loop));
-      if (webDataDir) WriteFileBytes(*webDataDir / track.mp3File, EncodeMp3(loop, kWebBitRateKbps));
+      if (webDataDir)
+        WriteFileBytes(*webDataDir / track.mp3File, EncodeMp3(loop, track.webBitRateKbps));
     }));
   }
   for (auto& render : renders)

@@ -9,6 +9,7 @@
 #include "platform/formats/enhanced_sounds.hpp"
 #include "tools/assetgen/audio/limiter.hpp"
 #include "tools/assetgen/audio/loop_seam.hpp"
+#include "tools/assetgen/audio/mp3_encoder.hpp"
 #include "tools/assetgen/audio/stereo_buffer.hpp"
 
 namespace zephyrion::assetgen {
@@ -28,6 +29,7 @@ struct MusicTrack {
   std::string_view mp3File;   // in the Data folder
   LimiterSettings level = kMusicLevel;
   Seam seam = Seam::kQuietEnds;
+  int webBitRateKbps = kWebBitRateKbps;  // in the web page's Data folder
 };
 
 // The game's tracks, which its media players restart each time they end.
@@ -37,9 +39,11 @@ inline constexpr MusicTrack kMusicTracks[] = {
     {"bgm3.notes", "BGM3.mp3"},  // the final battle
 };
 
-// The enhanced look's title loop, which the sound device plays round and round.
+// The enhanced look's title loop, which the sound device plays round and round. Quiet and
+// sparse, it loses little at the page's lowest bit rate, which keeps the page's download
+// within 6 MB.
 inline constexpr MusicTrack kTitleLoop{"title.notes", kTitleLoopFile, kTitleLevel,
-                                       Seam::kContinuous};
+                                       Seam::kContinuous, kLeanWebBitRateKbps};
 
 // Reads the track's note file from the music source folder, renders it through the General
 // MIDI soundfont, closes the loop and limits it.
