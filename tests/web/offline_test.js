@@ -1,4 +1,5 @@
-// The page offline: after one visit its service worker has kept every file of the build, so
+// The page installable and offline: its manifest and icons let a browser install it, and
+// after one visit its service worker has kept every file of the build, so
 // that a reload with the network off draws the title and plays; a new build of the page,
 // once the browser has seen it, replaces the old one's cache and plays offline in turn. The
 // page is served here from a copy of the build, which the test makes into a new build.
@@ -59,6 +60,15 @@ describe("the page offline", () => {
     await context.setOffline(false);
     return Object.keys(kept);
   }
+
+  it("can be installed: the browser finds no fault with its manifest and icons", async () => {
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    // The tests' browser contexts are private windows, where no page is installed.
+    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== "in-incognito"), []);
+  });
 
   it("plays with the network off after one visit", async () => {
     assert.equal((await playsOffline()).length, 1);

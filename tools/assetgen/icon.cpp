@@ -50,7 +50,7 @@ std::vector<uint8_t> Icon(int size) {
 }  // namespace
 
 void WriteIcons(const std::filesystem::path& dir) {
-  for (int size : {48, 128, 256}) {
+  for (int size : {48, 128, 192, 256, 512}) {
     const std::string edge = std::to_string(size);
     const std::filesystem::path folder = dir / (edge + "x" + edge) / "apps";
     std::filesystem::create_directories(folder);
