@@ -92,3 +92,28 @@ describe("the page offline", () => {
     assert.match(await page.content(), /the next build/);
   });
 });
+
+// A server that hands out a file other than the build's (a stale cache in between, an upload
+// half done): the worker keeps nothing of that build, so that no offline visit runs a mix of
+// two builds, and the page plays from the network.
+describe("the page with a file that is not its build's", () => {
+  let folder, server, browser;
+  before(async () => {
+    folder = fs.mkdtempSync(path.join(os.tmpdir(), "zephyrion-web-"));
+    fs.cpSync(WEB, folder, { recursive: true });
+    fs.appendFileSync(path.join(folder, "zephyrion.css"), "/* another build's */\n");
+    server = await start(folder);
+    browser = await launch();
+  });
+  after(async () => {
+    await browser.close();
+    await server.close();
+    fs.rmSync(folder, { recursive: true });
+  });
+
+  it("plays without a worker, which keeps nothing", async () => {
+    const { page } = await openGame(browser, await browser.newContext(), { url: server.url });
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.controller), null);
+    assert.deepEqual(Object.values(await caches(page)).filter((count) => count > 0), []);
+  });
+});
