@@ -194,7 +194,9 @@ def main():
         key = hashlib.sha256()
         for part in [version, settings, portable(entry["command"])]:
             key.update(part.encode() + b"\0")
-        for path in sorted(set(included)):
+        # In the order of the portable paths: the checkout's folder would sort the game's
+        # headers before or after the system's.
+        for path in sorted(set(included), key=portable):
             key.update(portable(path).encode() + b"\0" + content(path).encode() + b"\0")
         digest = key.hexdigest()[:32]
         keys.append((source, digest))
