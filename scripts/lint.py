@@ -16,7 +16,7 @@ own, with that file's compile command, keyed by everything the generated file in
 Precompiled headers are left out of the commands, so that each file is checked as it
 stands, with only what it includes itself.
 
-A whole check takes over half an hour of processor time, so a fresh checkout need not
+A whole check takes about a quarter of an hour of processor time, so a fresh checkout need not
 repeat what an earlier check passed: --record FILE (committed with the sources) lists the
 key of every file found clean. A file whose key is listed there is not checked, and when
 no file has findings the record is written anew with every file's key. Keys name
