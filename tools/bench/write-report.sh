@@ -233,12 +233,19 @@ pin='taskset -c ${CPU:-0}'
     echo
     echo "\`tests/web/measure.js\`: the files the page downloads from a local server, in bytes"
     echo "as they are and with gzip, and the time from the start of the page's load to its first"
-    echo "frame on the canvas, in headless Chromium, each load in a fresh browser context (no"
-    echo "cache), not pinned:"
+    echo "frame on the canvas, in headless Chromium, not pinned: a first visit's, each in a fresh"
+    echo "browser context (no cache), and the same visitor's next visit, once the service worker has"
+    echo "kept every file (the service worker itself, \`sw.js\`, 4 KB, is fetched beside these):"
     echo
     echo '```'
     cat "$work/web"
     echo '```'
+    echo
+    echo "A first visit waits for the service worker to take the page over before it fetches the game"
+    echo "(about 70 ms more than the 129 ms it took without one), so that the game's 5.9 MB are"
+    echo "downloaded once, into the worker's cache, rather than again by the worker. The enhanced"
+    echo "title's music loop goes to the page at 64 kbit/s (the game's tracks at 80), which keeps the"
+    echo "download within 6 MB."
   fi
   echo
   cat "$here/performance-notes.md"
