@@ -19,11 +19,13 @@
 #include "app/replay_player.hpp"
 #include "app/screens/replay_panel.hpp"
 #include "app/screens/screens.hpp"
+#include "app/texts.hpp"
 #include "app/web_touch.hpp"
 #include "platform/browser_host.hpp"
 #include "platform/browser_storage.hpp"
 #include "platform/formats/failure_text.hpp"
 #include "platform/headless_host.hpp"
+#include "platform/score_table.hpp"
 #include "platform/settings.hpp"
 #include "world/player.hpp"
 
@@ -163,6 +165,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_state() {
       Field("shipY", ship ? std::to_string(ship.get()->Y) : "null"),
       Field("replay", Quoted(game->kept.GameFile())),
   }));
+}
+
+// The score table, best first, for the page's own list (in English, as the page is): each
+// game's score, date, how far it went, ships lost and the replay that holds it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zephyrion_scores() {
+  std::string games = "[";
+  if (game) {
+    for (const ScoreEntry& e : StoredScores(&game->storage).Read()) {
+      if (games.size() > 1) games += ',';
+      games += Object({Field("score", std::to_string(e.score)), Field("date", Quoted(e.date)),
+                       Field("reached", Quoted(ReachedText(Language::English, e.reached))),
+                       Field("shipsLost", std::to_string(e.shipsLost)),
+                       Field("replay", Quoted(e.replay))});
+    }
+  }
+  return Answer(games + ']');
 }
 
 // The touch controls of the page: the steering finger (down or lifted, and its drag in the

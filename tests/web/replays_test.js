@@ -1,5 +1,5 @@
 // The replays in the page: each game played is kept in the browser's IndexedDB and listed
-// on the next visit, with a download; a replay file dropped on the page is watched in the
+// on the next visit, with a download, under the score table; a replay file dropped on the page is watched in the
 // game's viewer, checked against its checksums as on the desktop; a file that is cut,
 // garbled, too large or no replay at all gets a notice and the game goes on; and a browser
 // whose storage refuses the replays, or is full, says so once and plays on.
@@ -79,6 +79,18 @@ describe("the page's replays", () => {
     assert.equal(download.suggestedFilename(), kept);
     const bytes = fs.readFileSync(await download.path());
     assert.equal(bytes.subarray(0, 8).toString("latin1"), "ZREPLAY\0");
+  });
+
+  it("lists the best games above the replays, each watched from its own replay", async () => {
+    const [kept] = await listed(page);
+    const { highScore } = await state(page);
+    const best = await page.evaluate(() => [...document.querySelectorAll("#scores li")].map((li) => li.textContent));
+    assert.equal(best.length, 1, JSON.stringify(best));
+    assert.match(best[0], new RegExp(`^${highScore.toLocaleString("en")}, stage 1, 0 ships lost, \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\dWatch$`));
+    assert.match(kept, /\.zreplay$/);
+    await page.click("#scores li button:text('Watch')");
+    await waitFor(page, (s) => s.panel);
+    await closeViewer(page);
   });
 
   it("watches a dropped golden replay in the game's viewer, which its checksums hold to", async () => {

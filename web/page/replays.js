@@ -3,7 +3,8 @@
 // screen lists); the page keeps that folder in the browser's IndexedDB, which holds far more
 // than its local storage: read back before the game starts, written after each game begins
 // or ends, after one of the game's screens closes (a replay deleted there) and when the
-// page is hidden. Each kept replay can be downloaded, and a replay file dropped on the page
+// page is hidden. The score table stands above them (the game's ten best, from its own
+// reading of the table). Each kept replay can be downloaded, and a replay file dropped on the page
 // or opened from the file picker is watched in the game's replay viewer, checked against its
 // checksums as on the desktop. A file that is no replay, a damaged or too large one, and a
 // browser whose storage is full or refused are told in a notice; the game goes on.
@@ -20,6 +21,7 @@ const Replays = (() => {
   const REPLAY_NAME = /^[\w-][\w.-]*\.zreplay$/;
 
   const list = document.getElementById("replays");
+  const scores = document.getElementById("scores");
   const none = document.getElementById("replays-none");
   const notices = document.getElementById("notices");
   let database = null;
@@ -158,9 +160,28 @@ const Replays = (() => {
     return made;
   }
 
-  // The kept replays, newest first, each with its date, its size and a download.
+  // The score table, each game with a way to watch it while its replay is kept.
+  function showScores(kept) {
+    const table = JSON.parse(Module.ccall("zephyrion_scores", "string", [], []));
+    scores.replaceChildren(...table.map((entry) => {
+      const item = document.createElement("li");
+      const ships = entry.shipsLost === 1 ? "1 ship lost" : `${entry.shipsLost} ships lost`;
+      item.append(`${entry.score.toLocaleString("en")}, ${entry.reached}, ${ships}, ${entry.date}`);
+      if (kept.has(entry.replay)) {
+        item.append(button("Watch", () => watchFile(entry.replay, () => Module.FS.readFile(path(entry.replay)))));
+      }
+      return item;
+    }));
+    document.getElementById("scores-title").hidden = table.length === 0;
+  }
+
+  // The score table, then the kept replays, newest first, each with its date, its size and
+  // a download.
   function showList() {
-    const names = [...inFolder().keys()].sort().reverse();
+    const kept = inFolder();
+    showScores(kept);
+    const names = [...kept.keys()].sort().reverse();
+    document.getElementById("replays-title").hidden = names.length === 0;
     list.replaceChildren(...names.map((name) => {
       const item = document.createElement("li");
       const date = name.replace(/^(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-\d\d/, "$1 $2:$3").replace(/\.zreplay$/, "");
