@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/formats/asset_files.hpp"
@@ -13,6 +14,9 @@ namespace zephyrion {
 
 class Surface;
 class TextRenderer;
+
+// "3:07" of a number of the game's ticks, at 60 a second.
+std::string PanelClock(int64_t ticks);
 
 class PanelFrame {
  public:

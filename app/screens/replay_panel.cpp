@@ -1,7 +1,6 @@
 #include "app/screens/replay_panel.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/presentation/light.hpp"
 #include "app/screens/panel_frame.hpp"
@@ -21,15 +20,6 @@ constexpr Rgb kBarTrough{40, 44, 70};
 constexpr Rgb kBarPlayed{150, 220, 255};
 constexpr Rgb kStageMark{255, 230, 150};
 constexpr Rgb kLabel{255, 255, 255};
-
-// "3:07" of a number of ticks at 60 a second.
-std::string Clock(int64_t ticks) {
-  const int64_t seconds = std::max<int64_t>(ticks, 0) / 60;
-  char text[24];
-  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                static_cast<long long>(seconds % 60));
-  return text;
-}
 
 std::string SpeedName(double speed) {
   if (speed == 0.25) return "1/4×";
@@ -157,7 +147,7 @@ void ReplayPanel::Draw(Surface& surface) {
     look::Cover(canvas, x, kBarTop - 3, x + 2, kBarTop + kBarHeight, kStageMark, 256);
   }
   const std::string state = (paused_ ? "|| " : "▶ ") + SpeedName(kSpeeds[speed_]) + "   " +
-                            Clock(player_->Tick() - first) + " / " + Clock(total);
+                            PanelClock(player_->Tick() - first) + " / " + PanelClock(total);
   look::Cover(canvas, 0, 0, window_.Text().Width(state, 12) + 12, kStateHeight, {0, 0, 0}, 200);
   surface.DrawText(4, 2, state, kLabel, 12, {.outlined = true});
   if (paused_) {

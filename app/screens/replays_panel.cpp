@@ -1,7 +1,6 @@
 #include "app/screens/replays_panel.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/replay_player.hpp"
 #include "app/screens/panel_frame.hpp"
@@ -16,15 +15,6 @@ namespace {
 constexpr Rect kBox{12, 16, 380, 462};
 constexpr int32_t kFirstRow = 58;
 constexpr size_t kRowsShown = 17;
-
-// "3:07" of a number of ticks at 60 a second.
-std::string Length(int64_t ticks) {
-  const int64_t seconds = std::max<int64_t>(ticks, 0) / 60;
-  char text[24];
-  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                static_cast<long long>(seconds % 60));
-  return text;
-}
 
 // "01-04 01:20" of a kept replay's name ("2027-01-04_01-20-33…").
 std::string DateOf(const std::string& name) {
@@ -68,10 +58,10 @@ void ReplaysPanel::Read() {
       }
       if (game) {
         row += std::to_string(game->score) + "   " + ReachedText(l, ReachedName(*game)) + "   " +
-               Length(replay.ticks - game->firstTick);
+               PanelClock(replay.ticks - game->firstTick);
         if (game->practice) row += "   " + std::string(TextIn(l, texts::kPractice));
       } else {
-        row += std::string(TextIn(l, texts::kUnfinished)) + "   " + Length(replay.ticks);
+        row += std::string(TextIn(l, texts::kUnfinished)) + "   " + PanelClock(replay.ticks);
       }
     } catch (const std::exception& e) {
       rows_.push_back({row + std::string(TextIn(l, texts::kUnreadable)) + ": " + e.what(), {}});
