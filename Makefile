@@ -29,14 +29,15 @@ sources: | deps
 	@scripts/debian-source.sh build/sources libsdl2=$(SDL2_VERSION) || \
 	  echo "make: Debian's source of SDL2 cannot be fetched; the build links the system's SDL2"
 
+# What the release build stands on; its sources step runs every time (a phony order-only
+# prerequisite), so that a stale or damaged cache is fetched again.
 build/release/build.ninja: | sources
-RELEASE = sources build/release/build.ninja
 
-build: $(RELEASE)
+build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
 # The game and its Data folder only: a player need not wait for the tests to build.
-run: $(RELEASE)
+run: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target zephyrion data
 	build/release/bin/zephyrion $(ARGS)
 
@@ -45,19 +46,19 @@ run: $(RELEASE)
 build/wasm/build.ninja: | deps
 	cmake --preset web >/dev/null
 
-web: $(RELEASE) build/wasm/build.ninja
+web: build/release/build.ninja build/wasm/build.ninja
 	cmake --build --preset release -j $(JOBS) --target data icons zephyrion-pack
 	cmake --build --preset web -j $(JOBS)
 
 # The inner loop: the format check, the release build and its suite without the tests in
 # a window (and without the browser's).
-check: format-check $(RELEASE)
+check: format-check build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
 test: format-check test-release lint test-asan test-fuzz test-web
 
-test-release: $(RELEASE)
+test-release: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	ctest --preset release -j $(JOBS)
 
@@ -101,8 +102,8 @@ format-check: | deps
 # clang-tidy over the release build's sources. A file is checked again only when what its
 # findings depend on changed since a check found it clean, here (build/release/lint-cache)
 # or anywhere (scripts/lint-clean, which a check without findings rewrites: commit it with
-# the change). A whole check takes over half an hour of processor time.
-lint: format-check $(RELEASE)
+# the change). A whole check takes about a quarter of an hour of processor time.
+lint: format-check build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	scripts/lint.py build/release --jobs $(JOBS) --record scripts/lint-clean
 
@@ -110,13 +111,13 @@ lint: format-check $(RELEASE)
 # window side by side with other games, written to docs/performance.md (CPU=N pins them to
 # another core, ROUNDS=N rounds of the comparison, PEERS=0 skips the comparison, which
 # installs noiz2sa and chromium-bsu).
-bench: $(RELEASE)
+bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	tools/bench/write-report.sh build/release/bin docs/performance.md
 
 # Records the golden replays of tests/golden again, for a change that is meant to change
 # the game (see CONTRIBUTING.md).
-golden: $(RELEASE)
+golden: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target zephyrion-sim data
 	tests/golden/record.sh build/release/bin/zephyrion-sim
 

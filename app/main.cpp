@@ -82,15 +82,13 @@ int Run(const CommandLine& line) {
   Storage& storage = xdg ? static_cast<Storage&>(*xdg) : nowhere;
   // The command line wins over the settings.
   const Settings settings = LoadSettings(storage);
-  SdlHost host({.scale = line.scale.value_or(settings.scale.value_or(1)),
-                .fullScreen = line.fullScreen,
-                .desktopFullScreen = settings.fullScreen && !line.fullScreen,
-                .gains = {.music = settings.musicVolume,
-                          .effects = settings.effectsVolume,
-                          .muted = settings.mute || line.mute},
-                .extraKeys = settings.extraKeys,
-                .controllerMappings = LoadControllerMappings(storage),
-                .fontCache = FontCache(line)});
+  WindowOptions window = WindowOptionsOf(settings, storage);
+  if (line.scale) window.scale = *line.scale;
+  window.fullScreen = line.fullScreen;
+  window.desktopFullScreen = settings.fullScreen && !line.fullScreen;
+  window.gains.muted = settings.mute || line.mute;
+  window.fontCache = FontCache(line);
+  SdlHost host(std::move(window));
   // A replay plays a run back: it neither reads nor writes the high score.
   const bool keepsHighScore = !line.noSave && !replay;
   TForm1 form(host, {.dataDir = line.dataDir.empty() ? DefaultDataDir()

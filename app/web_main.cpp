@@ -43,14 +43,6 @@ EM_JS(void, TellPageTheReplaysChanged, (), { Module.zephyrion.replaysChanged(); 
 EM_JS(void, TellPageTheGameFailed, (const char* why),
       { Module.zephyrion.gameFailed(UTF8ToString(why)); });
 
-WindowOptions OptionsOf(const Settings& settings, Storage& storage) {
-  return {.gains = {.music = settings.musicVolume,
-                    .effects = settings.effectsVolume,
-                    .muted = settings.mute},
-          .extraKeys = settings.extraKeys,
-          .controllerMappings = LoadControllerMappings(storage)};
-}
-
 class ReplaysWatch : public RunObserver {
  public:
   void Clicked() override {}
@@ -64,7 +56,7 @@ class ReplaysWatch : public RunObserver {
 struct Game {
   explicit Game(uint32_t seed)
       : settings(LoadSettings(storage)),
-        host(OptionsOf(settings, storage)),
+        host(WindowOptionsOf(settings, storage)),
         form(host, {.dataDir = kDataDir,
                     .seed = seed,
                     .storage = &storage,

@@ -174,6 +174,15 @@ std::optional<PanelKey> PanelKeyOf(SDL_GameControllerButton button) {
 
 }  // namespace
 
+WindowOptions WindowOptionsOf(const Settings& settings, Storage& storage) {
+  return {.scale = settings.scale.value_or(1),
+          .gains = {.music = settings.musicVolume,
+                    .effects = settings.effectsVolume,
+                    .muted = settings.mute},
+          .extraKeys = settings.extraKeys,
+          .controllerMappings = LoadControllerMappings(storage)};
+}
+
 int LargestFittingScale(int usableWidth, int usableHeight) {
   const int scale = std::min(usableWidth / kPlayfieldWidth, usableHeight / kPlayfieldHeight);
   return scale < 1 ? 1 : scale;
@@ -572,7 +581,9 @@ bool SdlHost::HandlePanelEvent(const SDL_Event& event) {
     }
     case SDL_JOYBUTTONDOWN:
       // A joystick that is no controller: its first button confirms, its second goes back.
-      if (open && event.jbutton.button < 2) {
+      // (SDL tells a controller's buttons as a joystick's too.)
+      if (open && event.jbutton.button < 2 &&
+          SDL_GameControllerFromInstanceID(event.jbutton.which) == nullptr) {
         PressInPanel(
             PanelInput::Button(event.jbutton.button == 0 ? PanelKey::Confirm : PanelKey::Back));
       }

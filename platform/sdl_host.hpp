@@ -39,6 +39,10 @@ struct WindowOptions {
   bool pageFrames = false;
 };
 
+// The window as the settings ask for it: its scale (1 where they give none), the volumes,
+// the extra keys, and the controller mappings kept beside them.
+WindowOptions WindowOptionsOf(const Settings& settings, Storage& storage);
+
 class SdlHost : public Host {
  public:
   // Throws std::runtime_error when no window can be opened.

@@ -53,21 +53,12 @@ struct TemporaryFolder {
   std::filesystem::path path;
 };
 
-WindowOptions WindowFor(const Settings& settings, Storage& storage) {
-  return {.scale = settings.scale.value_or(1),
-          .gains = {.music = settings.musicVolume,
-                    .effects = settings.effectsVolume,
-                    .muted = settings.mute},
-          .extraKeys = settings.extraKeys,
-          .controllerMappings = LoadControllerMappings(storage)};
-}
-
 // The game as app/main.cpp puts it together, with its settings in a folder of its own.
 struct Game {
   Game()
       : storage(folder.path / "data", folder.path / "config"),
         settings(LoadSettings(storage)),
-        host(WindowFor(settings, storage)),
+        host(WindowOptionsOf(settings, storage)),
         form(host, {.dataDir = testing::DataDir(),
                     .seed = 1,
                     .storage = &storage,
@@ -196,6 +187,22 @@ TEST_F(ControllerPlayer, PlaysWithoutKeyboardOrMouse) {
   EXPECT_EQ(TicksIn(5), 0);
   EXPECT_EQ(game.host.Gains().music, 90) << "one press, one step";
   EXPECT_NE(SettingsFile().find("music_volume = 90\n"), std::string::npos) << SettingsFile();
+
+  // Two steps down, A switches Mute, once a press (SDL tells a controller's A as a
+  // joystick's first button too, which must not confirm again).
+  for (int step = 0; step < 2; ++step) {
+    pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(TicksIn(2), 0);
+    pad.Release(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(TicksIn(2), 0);
+  }
+  for (const bool muted : {true, false}) {
+    pad.Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(Until([&] { return game.host.Gains().muted == muted; })) << "A did not switch Mute";
+    pad.Release(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(TicksIn(5), 0);
+    EXPECT_EQ(game.host.Gains().muted, muted) << "one press, one switch";
+  }
 
   // B closes it: the title ticks on, and no game starts.
   pad.Press(SDL_CONTROLLER_BUTTON_B);

@@ -118,8 +118,7 @@ rm -f "$settings_file"
 launch --seed 4
 focus
 eventually 10 looks_like "$title" "$title_part" || fail "the title does not show"
-xdotool key F11
-eventually 5 window_is 1280x1024+0+0 || fail "F11 did not take the screen ($(geometry))"
+press_until F11 5 window_is 1280x1024+0+0 || fail "F11 did not take the screen ($(geometry))"
 full_screen_title() {
   import -window root "$work/screen.png" &&
     convert "$work/screen.png" -crop 784x680+248+34 +repage -scale 50% "$work/full.png" &&

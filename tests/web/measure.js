@@ -10,9 +10,8 @@ const fs = require("node:fs");
 const path = require("node:path");
 const zlib = require("node:zlib");
 const { chromium } = require("playwright-core");
+const { WEB, workerFiles } = require("./page_driver.js");
 const { start } = require("./serve.js");
-
-const WEB = process.env.ZEPHYRION_WEB || "build/web";
 const LOADS = Number(process.argv[2] || 9);
 
 function median(values) {
@@ -29,8 +28,7 @@ function median(values) {
   const firstFrames = [];
   const cachedFirstFrames = [];
   const fetched = new Set();
-  const kept = Object.keys(JSON.parse(fs.readFileSync(path.join(WEB, "sw.js"), "utf8")
-    .match(/Object\.entries\((\{[^}]*\})\)/)[1])).length;
+  const kept = Object.keys(workerFiles(WEB)).length;
   const firstFrame = async (page) => (await page.waitForFunction(() => {
     const state = window.Module?.calledRun &&
       JSON.parse(Module.ccall("zephyrion_state", "string", [], []));

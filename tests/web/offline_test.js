@@ -12,7 +12,9 @@ const os = require("node:os");
 const path = require("node:path");
 const { after, before, describe, it } = require("node:test");
 const { start } = require("./serve.js");
-const { WEB, launch, openGame, titleTicks, until, waitFor, hold } = require("./page_driver.js");
+const {
+  WEB, workerFiles, launch, openGame, titleTicks, until, waitFor, hold,
+} = require("./page_driver.js");
 
 // The worker's caches, and how many files each holds.
 function caches(page) {
@@ -21,12 +23,6 @@ function caches(page) {
     for (const name of await self.caches.keys()) held[name] = (await (await self.caches.open(name)).keys()).length;
     return held;
   });
-}
-
-// The files the worker keeps, as its build lists them.
-function workerFiles(folder) {
-  const worker = fs.readFileSync(path.join(folder, "sw.js"), "utf8");
-  return JSON.parse(worker.match(/Object\.entries\((\{[^}]*\})\)/)[1]);
 }
 
 describe("the page offline", () => {

@@ -4,6 +4,8 @@
 "use strict";
 
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
 const { chromium } = require("playwright-core");
 
 const WEB = process.env.ZEPHYRION_WEB || "build/web";
@@ -16,6 +18,13 @@ const VIEWPORT = { viewport: { width: 900, height: 1100 } };
 const PHONE = {
   viewport: { width: 393, height: 851 }, deviceScaleFactor: 2.75, isMobile: true, hasTouch: true,
 };
+
+// The files that the service worker of the build in `folder` keeps (every file a visit of
+// the page fetches), each with its SHA-256, as the build wrote them into sw.js.
+function workerFiles(folder = WEB) {
+  const worker = fs.readFileSync(path.join(folder, "sw.js"), "utf8");
+  return JSON.parse(worker.match(/Object\.entries\((\{[^}]*\})\)/)[1]);
+}
 
 // The static server of the build, which the root of the tests starts (web_test.js).
 const site = { url: null };
@@ -162,6 +171,6 @@ function playBack(page, bytes) {
 }
 
 module.exports = {
-  WEB, VIEWPORT, PHONE, site, launch, openGame, titleTicks, state, until, waitFor, ticksPass,
+  WEB, VIEWPORT, PHONE, site, workerFiles, launch, openGame, titleTicks, state, until, waitFor, ticksPass,
   hold, assertNoTicks, playfieldBox, laidOut, message, pageSays, notices, rates, playBack,
 };

@@ -124,7 +124,8 @@ describe("the page on a phone, played by touch", () => {
     const held = await steerBy(90, 0);
     const rapid = await middleOf(page, "#touch-rapid");
     await fingers.tap(rapid.x, rapid.y);
-    assert.equal(await page.getAttribute("#touch-rapid", "aria-pressed"), "true");
+    await until(() => page.getAttribute("#touch-rapid", "aria-pressed"), (pressed) => pressed === "true",
+                "Rapid fire on");
     const tapped = await steerBy(-90, 0);
     assert.ok(tapped * 1.3 <= held, `90 pixels in ${tapped} ticks with rapid fire, ${held} held`);
   });
@@ -176,15 +177,19 @@ describe("the page on a phone, played by touch", () => {
       return event.defaultPrevented;
     });
     assert.equal(menu, true, "the long-press menu");
+    // A scroll or zoom would come in the frames after the gestures.
+    await ticksPass(page, 5, "frames");
     assert.deepEqual(await page.evaluate(() => [visualViewport.scale, scrollX, scrollY,
                                                 getSelection().toString()]), [1, 0, 0, ""]);
   });
 
   it("puts the touch controls away on a key, and brings them back on a touch", async () => {
+    const controlsShown = (shown) =>
+      until(() => page.isVisible("#touch-controls"), (visible) => visible === shown, "the touch controls");
     await page.keyboard.press("Shift");
-    assert.equal(await page.isVisible("#touch-controls"), false);
+    await controlsShown(false);
     await fingers.tap(thumb().x, thumb().y);
-    assert.equal(await page.isVisible("#touch-controls"), true);
+    await controlsShown(true);
   });
 
   it("keeps the game played by touch as a replay, which plays back with its checksums", async () => {

@@ -28,7 +28,7 @@ const zlib = require("node:zlib");
 const { after, before, describe, it } = require("node:test");
 const { start } = require("./serve.js");
 const {
-  WEB, VIEWPORT, site, launch, openGame, titleTicks, state, until, waitFor, ticksPass, hold,
+  WEB, VIEWPORT, site, workerFiles, launch, openGame, titleTicks, state, until, waitFor, ticksPass, hold,
   assertNoTicks, playfieldBox, laidOut, message, pageSays, rates, playBack,
 } = require("./page_driver.js");
 
@@ -42,12 +42,6 @@ before(async () => {
   site.url = server.url;
 });
 after(() => server.close());
-
-// The files that the service worker keeps: every file a visit of the page fetches.
-function workerFiles() {
-  const worker = fs.readFileSync(path.join(WEB, "sw.js"), "utf8");
-  return Object.keys(JSON.parse(worker.match(/Object\.entries\((\{[^}]*\})\)/)[1]));
-}
 
 // Every source file and header of the game, whose string literals hold what it draws.
 function gameSources() {
@@ -89,7 +83,7 @@ describe("the page in a browser at its own frame rate", () => {
   it("downloads at most 6 MB, compressed as web servers do (gzip), all of it kept for offline visits", () => {
     // The page's files, its service worker and all that the worker keeps (the manifest,
     // which the browser reads only when it is asked to install the page, among them).
-    const kept = workerFiles();
+    const kept = Object.keys(workerFiles());
     const outside = [...fetched].map((file) => (file === "/" ? "index.html" : file.slice(1)))
       .filter((file) => !kept.includes(file));
     assert.deepEqual(outside, [], "fetched and not kept for offline visits");

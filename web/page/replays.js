@@ -63,9 +63,10 @@ const Replays = (() => {
       opening.onerror = () => reject(opening.error);
       opening.onblocked = () => reject(new Error("another page holds an older database"));
     });
-    const store = () => database.transaction(STORE).objectStore(STORE);
-    const [names, entries] = await Promise.all([request(() => store().getAllKeys()),
-                                                request(() => store().getAll())]);
+    // Both read in one transaction, so that the names and the entries match.
+    const store = database.transaction(STORE).objectStore(STORE);
+    const [names, entries] = await Promise.all([request(() => store.getAllKeys()),
+                                                request(() => store.getAll())]);
     return names.map((name, i) => [name, entries[i]]);
   }
   // Started at once, while the game downloads.
@@ -168,7 +169,7 @@ const Replays = (() => {
       const ships = entry.shipsLost === 1 ? "1 ship lost" : `${entry.shipsLost} ships lost`;
       item.append(`${entry.score.toLocaleString("en")}, ${entry.reached}, ${ships}, ${entry.date}`);
       if (kept.has(entry.replay)) {
-        item.append(button("Watch", () => watchFile(entry.replay, () => Module.FS.readFile(path(entry.replay)))));
+        item.append(button("Watch", () => watchKept(entry.replay)));
       }
       return item;
     }));
@@ -187,7 +188,7 @@ const Replays = (() => {
       const date = name.replace(/^(\d{4}-\d\d-\d\d)_(\d\d)-(\d\d)-\d\d/, "$1 $2:$3").replace(/\.zreplay$/, "");
       const size = Module.FS.stat(path(name)).size;
       item.append(`${date} (${Math.max(1, Math.round(size / 1024))} KB)`,
-                  button("Watch", () => watchFile(name, () => Module.FS.readFile(path(name)))),
+                  button("Watch", () => watchKept(name)),
                   button("Download", () => download(name)));
       item.dataset.replay = name;
       return item;
@@ -214,6 +215,10 @@ const Replays = (() => {
     } else if (answer.problem) {
       notify(`${name} plays otherwise here than where it was recorded: ${answer.problem}`);
     }
+  }
+
+  function watchKept(name) {
+    watchFile(name, () => Module.FS.readFile(path(name)));
   }
 
   function watchDropped(file) {
