@@ -70,7 +70,10 @@ class TForm1 : public GameWorld {
   // replay), ending a game in play first; or, for PracticeTarget::Title, ends the practice
   // game for the title. A practice game never touches the high score.
   void StartPractice(const PracticeStart& start);
-  bool Practising() const { return practising_ && State.Playing; }
+  // A practice game in play, or on its clear screen.
+  bool Practising() const { return practising_ && (State.Playing || showingClear_); }
+  // The furthest stage the game in play has reached: 1..7, or 8 for the final battle.
+  uint8_t FurthestStage() const { return furthestStage_; }
   // Tab or the controller's Start pressed again while paused: resumes as a click does, and
   // the pausing tick's own read of the key no longer counts, or the next tick would pause
   // again at once (a click leaves it: a Tab still held then pauses again).

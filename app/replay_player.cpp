@@ -1,7 +1,6 @@
 #include "app/replay_player.hpp"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/surface.hpp"
 #include "world/game_state.hpp"
@@ -116,18 +115,14 @@ ReplayPlayer::ReplayPlayer(Replay replay, const FormOptions& shown, Host& window
   }
   // One pass over the whole recording, undrawn: where its stages begin, and how it ends.
   run_ = Start(false);
-  int8_t stage = kBossFight;
+  // A stage begins where the game reaches further than before (a practice game begins at
+  // the stage of its boss).
+  uint8_t reached = 0;
   while (PlayOne()) {
-    const GameState& s = run_->form.State;
-    if (Tick() < firstTick_ || !s.Playing) continue;
-    const bool begins = s.Stage != stage && (s.Stage >= 0 || InFinalBattle(s.Stage));
-    if (begins || stageStarts_.empty()) {
-      const uint8_t number = InFinalBattle(s.Stage)
-                                 ? kFinalBattleStage
-                                 : static_cast<uint8_t>(std::max(s.Stage, int8_t{0}) + 1);
-      stageStarts_.push_back({Tick(), number});
-    }
-    stage = s.Stage;
+    if (Tick() < firstTick_ || !run_->form.State.Playing) continue;
+    const uint8_t furthest = run_->form.FurthestStage();
+    if (furthest != reached) stageStarts_.push_back({Tick(), furthest});
+    reached = furthest;
   }
   if (stageStarts_.empty()) stageStarts_.push_back({firstTick_, 1});
   ticks_ = Tick();

@@ -30,7 +30,9 @@ std::vector<ShelvedReplay> ReplayShelf::List() const {
   for (const auto& entry : entries) {
     const std::string name = entry.path().filename().string();
     if (!IsReplayName(name) || !entry.is_regular_file(error)) continue;
-    replays.push_back({name, entry.file_size(error)});
+    const uintmax_t bytes = entry.file_size(error);
+    if (error) continue;  // gone since it was listed
+    replays.push_back({name, bytes});
   }
   std::sort(replays.begin(), replays.end(),
             [](const ShelvedReplay& a, const ShelvedReplay& b) { return a.name > b.name; });

@@ -101,9 +101,16 @@ bool StoredScores::Offer(const ScoreEntry& entry) {
     // No other copy of the game may change the table between this read and the write.
     const std::unique_ptr<StorageLock> lock = storage_->LockScores();
     const std::optional<std::string> text = storage_->Read(StoredItem::Scores);
+    std::vector<ScoreEntry> stored = text ? ParseScores(*text).entries : std::vector<ScoreEntry>{};
+    // A link is followed only to a file that is plainly the table, as for the high score:
+    // one that holds a game, or nothing yet. Anything else is the player's.
+    if (stored.empty() && text && !text->empty() && storage_->IsLink(StoredItem::Scores)) {
+      throw std::runtime_error(storage_->Describe(StoredItem::Scores) +
+                               " is a symbolic link to a file that holds no table, which is "
+                               "left alone");
+    }
     bool entered = false;
-    const std::vector<ScoreEntry> table =
-        WithEntry(text ? ParseScores(*text).entries : std::vector<ScoreEntry>{}, entry, entered);
+    const std::vector<ScoreEntry> table = WithEntry(std::move(stored), entry, entered);
     if (entered) storage_->Write(StoredItem::Scores, FormatScores(table));
     return entered;
   } catch (const std::exception& e) {

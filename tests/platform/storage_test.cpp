@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/score_table.hpp"
 #include "platform/stored_high_score.hpp"
 #include "tests/support/memory_storage.hpp"
 
@@ -197,6 +198,32 @@ TEST_F(StorageTest, TheHighScoreIsWrittenThroughALinkOnlyToAFileThatHoldsAScore)
       EXPECT_EQ(Contents(home_ / "elsewhere"), c.after);
     }
   }
+}
+
+TEST_F(StorageTest, TheScoreTableIsWrittenThroughALinkOnlyToAFileThatHoldsATable) {
+  fs::create_directories(home_ / "data");
+  const fs::path link = storage_.Describe(StoredItem::Scores);
+  std::ofstream(home_ / "elsewhere") << "my notes\n";
+  fs::create_symlink(home_ / "elsewhere", link);
+  StoredScores stored(&storage_);
+  const ScoreEntry game{.score = 270,
+                        .date = "2027-01-04 01:20",
+                        .reached = "stage2",
+                        .shipsLost = 1,
+                        .replay = "2027-01-04_01-20-33.zreplay"};
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(stored.Offer(game));
+  EXPECT_FALSE(stored.Offer(game));  // refused once, said once
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "zephyrion: the score table cannot be saved (" + link.string() +
+                " is a symbolic link to a file that holds no table, which is left alone); the "
+                "game goes on\n");
+  EXPECT_EQ(Contents(home_ / "elsewhere"), "my notes\n");
+  // A link to a table is followed.
+  std::ofstream(home_ / "elsewhere") << "";
+  EXPECT_TRUE(StoredScores(&storage_).Offer(game));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ParseScores(Contents(home_ / "elsewhere")).entries.size(), 1u);
 }
 
 TEST_F(StorageTest, AReadOnlyHighScoreIsLeftAsItIsAndThatIsSaidOnce) {

@@ -94,11 +94,12 @@ class PracticeTest : public testing::GameTest {
         shelf_(storage_.ReplaysFolder()) {}
   ~PracticeTest() override { fs::remove_all(home_); }
 
-  // Chooses the second boss in Practice and starts it.
-  void PracticeTheSecondBoss() {
+  // Chooses where to practise in Practice (so many steps past the first boss) and starts.
+  void PracticeAt(int steps) {
     Host().PressScreenKey(ScreenKey::Practice);
     ASSERT_TRUE(Host().PanelOpen());
-    Host().PressInPanel(PanelInput::Button(PanelKey::Right));
+    for (int i = 0; i < steps; ++i)
+      Host().PressInPanel(PanelInput::Button(PanelKey::Right));
     for (int i = 0; i < 3; ++i)
       Host().PressInPanel(PanelInput::Button(PanelKey::Down));
     Host().PressInPanel(PanelInput::Button(PanelKey::Confirm));
@@ -122,7 +123,7 @@ class PracticeTest : public testing::GameTest {
 
 TEST_F(PracticeTest, TheBossDownOffersTheSameAgainOrTheTitle) {
   Tick();
-  PracticeTheSecondBoss();
+  PracticeAt(1);  // the second boss
   Tick();
   EXPECT_EQ(State().Stage, kBossFight);
   for (TBossPattern* boss : All<TBossPattern>())
@@ -138,11 +139,25 @@ TEST_F(PracticeTest, TheBossDownOffersTheSameAgainOrTheTitle) {
   EXPECT_FALSE(Host().PanelOpen()) << "nothing opens in a game";
 }
 
+TEST_F(PracticeTest, AWonFinalBattleOffersTheSameAgainOrTheTitle) {
+  Tick();
+  PracticeAt(6);  // the final battle's open route
+  Tick();
+  ASSERT_TRUE(InFinalBattle(State().Stage));
+  Form().Ending(1);
+  for (int i = 0; i < 60 && !Host().PanelOpen(); ++i)
+    Tick();
+  ASSERT_TRUE(Host().PanelOpen()) << "the battle is won: the same again, or the title";
+  Host().PressInPanel(PanelInput::Button(PanelKey::Confirm));
+  Tick();
+  EXPECT_TRUE(InFinalBattle(State().Stage)) << "the final battle again";
+}
+
 TEST_F(PracticeTest, APracticeGameIsKeptAsOneAndTouchesNoScore) {
   KeptGames kept(Form(), shelf_, storage_, 1);
   kept.FocusChanged(true);
   Tick();
-  PracticeTheSecondBoss();
+  PracticeAt(1);  // the second boss
   Shoot(300);
   EXPECT_GT(State().Score, 0);
   Form().StartPractice({.target = PracticeTarget::Title});

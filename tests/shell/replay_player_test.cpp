@@ -88,5 +88,21 @@ TEST_F(ReplayPlayerTest, TheStagesOfTheGameAreMarked) {
   EXPECT_FALSE(player.StartOfStage(7));
 }
 
+TEST_F(ReplayPlayerTest, APracticeGameBeginsAtItsBossesStage) {
+  {
+    Simulation sim({.dataDir = testing::DataDir(), .seed = 4});
+    ReplayRecorder recorder(sim.Form(), file_, 4);
+    sim.Step({});
+    sim.Form().StartPractice({.target = static_cast<PracticeTarget>(3)});
+    for (int slot = 0; slot < 120; ++slot)
+      sim.Step({});
+    recorder.Finish();
+  }
+  ReplayPlayer player(ReadReplay(file_), shown_, window_);
+  ASSERT_FALSE(player.StageStarts().empty());
+  EXPECT_EQ(player.StageStarts()[0].stage, 3) << "the third boss's stage";
+  EXPECT_TRUE(player.StartOfStage(3));
+}
+
 }  // namespace
 }  // namespace zephyrion
