@@ -162,6 +162,14 @@ inline void AddPracticeOptions(CLI::App& app, std::optional<PracticeStart>& targ
       ->type_name("N");
 }
 
+// Why the practice that a command line asks for cannot be: --ships without --practice, or
+// a practice with a replay to play back; empty when it can.
+inline std::string PracticeProblem(const std::optional<PracticeStart>& practice, bool replaying) {
+  if (practice && practice->target == PracticeTarget::Title) return "--ships goes with --practice";
+  if (practice && replaying) return "--practice and --replay exclude each other";
+  return "";
+}
+
 // Reads a tool's command line: --help prints the help and ends the program; a wrong
 // argument prints its reason and the help on stderr and gives false.
 inline bool ParseToolArguments(CLI::App& app, int argc, char** argv, std::string_view program) {

@@ -150,11 +150,9 @@ class Parser {
     if (line_.replay.empty() && (line_.speed != 1 || line_.fromTick || line_.fromStage)) {
       line_.error = "--speed and --from go with --replay";
     }
-    if (line_.practice && line_.practice->target == PracticeTarget::Title) {
-      line_.error = "--ships goes with --practice";
-    }
-    if (line_.practice && !line_.replay.empty()) {
-      line_.error = "--practice and --replay exclude each other";
+    if (std::string problem = PracticeProblem(line_.practice, !line_.replay.empty());
+        !problem.empty()) {
+      line_.error = std::move(problem);
     }
     if (first_) line_.fullScreen = ParseFirstArgument(*first_) == 1;
     if (scale_) line_.scale = ParseScale(*scale_);

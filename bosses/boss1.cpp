@@ -47,7 +47,7 @@ void TBoss1::OnCollide(TSprite& other, bool&) {
   if (!shot) return;
   GameWorld& game = Game();
   GameState& s = State();
-  if (!Dead()) game.Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Shot);
+  TellDestroyed(GameEvents::Cause::Shot);
   ++s.Boss1HitCount;
   shot->Collidable = false;
   const int32_t limit = s.Stage == kOpenRoute ? kFinalSplitLimit : kSplitLimit;

@@ -43,7 +43,7 @@ void TEdgeRunner::OnMove(int32_t elapsedMs) {
   if (s.BombBlast) HitCount = kBombHits;
   if (HitCount >= kHitsToDestroy) {
     // Already dead when the bomb (told of in TEnemyBase) or the exit came first.
-    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Shot);
+    TellDestroyed(GameEvents::Cause::Shot);
     LowerLinkedAlive(s);
     s.Score += kDestroyScore;
     Kill();

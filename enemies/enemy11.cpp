@@ -45,7 +45,7 @@ void TEnemy11::OnCollide(TSprite& other, bool&) {
   ++HitCount;
   shot->Collidable = false;
   if (HitCount >= kHitsToDestroy) {
-    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Shot);
+    TellDestroyed(GameEvents::Cause::Shot);
     Kill();
     State().Score += kDestroyScore;
   }

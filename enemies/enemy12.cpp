@@ -76,12 +76,12 @@ void TEnemy12::OnMove(int32_t elapsedMs) {
   if (Y < -Height || Y > s.ScreenHeight + Height || X < -Width || X > s.ScreenWidth + Width ||
       s.BombBlast) {
     // Leaving the playfield is no destruction: only the bomb is told.
-    if (s.BombBlast && !Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    if (s.BombBlast) TellDestroyed(GameEvents::Cause::Bomb);
     LowerLinkedAlive(s);
     Kill();
   }
   if (HitCount >= kHitsToDestroy) {
-    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Shot);
+    TellDestroyed(GameEvents::Cause::Shot);
     Kill();
     LowerLinkedAlive(s);
     s.Score += kDestroyScore;

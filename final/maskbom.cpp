@@ -23,7 +23,7 @@ void TMaskbom::OnMove(int32_t) {
   CheckHits();
   if (Falling > 0) Y += 1;
   if (State().BombBlast) {
-    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    TellDestroyed(GameEvents::Cause::Bomb);
     Kill();  // the rest of this tick still runs
   }
   if (AbsoluteY() > State().ScreenHeight - Height / 2.0) Falling = 0;

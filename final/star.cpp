@@ -26,10 +26,8 @@ void TStar::OnMove(int32_t elapsedMs) {
   CheckHits();
   const bool shotDown = HitPoints <= kDestroyed;  // by the shots alone, before the bomb
   if (State().BombBlast) HitPoints -= kBombDamage;
-  if (HitPoints <= kDestroyed && !Dead()) {
-    Game().Tell(&GameEvents::Destroyed, *this,
-                shotDown ? GameEvents::Cause::Shot : GameEvents::Cause::Bomb);
-  }
+  if (HitPoints <= kDestroyed)
+    TellDestroyed(shotDown ? GameEvents::Cause::Shot : GameEvents::Cause::Bomb);
   if (HitPoints <= kDestroyed || Y > State().ScreenHeight) Kill();
 }
 

@@ -29,7 +29,7 @@ void TWind::OnMove(int32_t elapsedMs) {
   X = Cos(static_cast<double>(Angle)) * Radius + core.Width / 2.0;
   CheckHits();
   if (s.BombBlast) {
-    if (!Dead()) Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    TellDestroyed(GameEvents::Cause::Bomb);
     Kill();
   }
 }

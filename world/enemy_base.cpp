@@ -4,7 +4,7 @@ namespace zephyrion {
 
 void TEnemyBase::OnMove(int32_t) {
   if (State().BombBlast && !Dead()) {
-    Game().Tell(&GameEvents::Destroyed, *this, GameEvents::Cause::Bomb);
+    TellDestroyed(GameEvents::Cause::Bomb);
     Kill();
   }
   CheckHits();

@@ -33,6 +33,11 @@ class GameObject : public Base, public Contact {
  protected:
   GameWorld& Game() const { return GameWorld::Of(*this); }
   GameState& State() const { return Game().State; }
+  // Tells the look that the player destroyed this object, once: an object already killed
+  // in this tick is not told again.
+  void TellDestroyed(GameEvents::Cause cause) {
+    if (!this->Dead()) Game().Tell(&GameEvents::Destroyed, *this, cause);
+  }
 };
 
 // What the ship makes of touching `other`: a sprite that is no game object is lethal.

@@ -137,7 +137,10 @@ void Presentation::DrawTitleHelp(Surface& surface, Language language) {
 
 void Presentation::TitleShown(int32_t elapsedMs) {
   sounds_.Advance(elapsedMs);
-  sounds_.PlayTitleLoop();
+  // The title's music opens its stream from the second frame, as the sound device opens
+  // once the first is shown.
+  if (titleShown_) sounds_.PlayTitleLoop();
+  titleShown_ = true;
   backdrop_.WaitOnTitle();  // the first stage's sky, a few bands a frame
 }
 

@@ -103,6 +103,7 @@ class Presentation final : public GameEvents {
   int32_t chainMs_ = 0;              // left of a boss's burning, for its sounds
   int32_t chainBeatMs_ = 0;          // to its next burst
   int32_t clockMs_ = 0;              // the look's own time, for blinking
+  bool titleShown_ = false;          // the title's first frame is out
   std::unordered_map<const TPictureCollectionItem*, BurstColours> colours_;
   // What a fallen boss last showed, burning out under its explosions once the game has
   // freed it (a boss that stays in the picture, dying in its own way, shows itself).

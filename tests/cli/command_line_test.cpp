@@ -76,5 +76,20 @@ TEST(FirstArgument, ManyArgumentsAreReadWithoutComplaint) {
   EXPECT_TRUE(line.fullScreen);
 }
 
+TEST(PracticeOptions, AreRefusedWithoutTheirBossOrBesideAReplay) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--practice", "boss3", "--ships", "2"}, ""},
+      {{"--ships", "2"}, "--ships goes with --practice"},
+      {{"--practice", "boss1", "--replay", "game.zreplay"},
+       "--practice and --replay exclude each other"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
+}
+
 }  // namespace
 }  // namespace zephyrion

@@ -33,6 +33,20 @@ set -e
 printf 'hold 2 Button3\n' | "$sim" --data "$data" --input - --ticks 50 | grep -q '^ticks=2 ' \
   || fail "Esc on the title ends the run at once"
 
+# A practice asked for wrongly is refused before anything is loaded or written.
+printf 'hold 1 Up\n' >"$work/few.txt"
+set +e
+err=$("$sim" --data "$data" --input "$work/few.txt" --ships 2 --record "$work/wrong.replay" 2>&1 >/dev/null)
+status=$?
+set -e
+[[ $status -eq 2 && "$err" == *"--ships goes with --practice"* && ! -e "$work/wrong.replay" ]] ||
+  fail "--ships without --practice is refused first ($status: $err)"
+set +e
+err=$("$sim" --data "$data" --practice boss1 --replay "$work/none.replay" 2>&1 >/dev/null); status=$?
+set -e
+[[ $status -eq 2 && "$err" == *"--practice and --replay exclude each other"* ]] ||
+  fail "--practice with --replay is refused ($status: $err)"
+
 mkdir "$work/broken" && cp -r "$data"/. "$work/broken" && rm "$work/broken/Sounds.dxw"
 set +e
 "$sim" --data "$work/broken" --ticks 10 >/dev/null 2>&1; status=$?

@@ -60,7 +60,13 @@ bool ParseArguments(int argc, char** argv, SimArguments& args) {
       "Exit status: 0; 1 when the game's files cannot be loaded or a file cannot be\n"
       "written; 2 for wrong arguments or a malformed script; 3 when a replay differs\n"
       "from its recording.");
-  return ParseToolArguments(app, argc, argv, "zephyrion-sim");
+  if (!ParseToolArguments(app, argc, argv, "zephyrion-sim")) return false;
+  if (const std::string problem = PracticeProblem(args.practice, !args.replay.empty());
+      !problem.empty()) {
+    std::cerr << "zephyrion-sim: " << problem << '\n';
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zephyrion

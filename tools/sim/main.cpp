@@ -133,13 +133,7 @@ int Main(int argc, char** argv) {
     recorder = std::make_unique<ReplayRecorder>(form, args.record, seed, args.checksumEvery);
     recorder->FocusChanged(true);  // the window was given the focus before the recorder came
   }
-  if (args.practice) {
-    if (args.practice->target == PracticeTarget::Title) {
-      std::cerr << "zephyrion-sim: --ships goes with --practice\n";
-      return 2;
-    }
-    form.StartPractice(*args.practice);
-  }
+  if (args.practice) form.StartPractice(*args.practice);
   for (int64_t tick = 1; tick <= args.ticks && !sim.Closed(); ++tick) {
     const int32_t lag = script.LagAt(tick).value_or(Simulation::DefaultLag(tick));
     const bool ran = sim.StepScript(script);
