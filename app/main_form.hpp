@@ -30,13 +30,16 @@ class Presentation;
 // Watches a run of the game as the player makes it: what a replay records.
 class RunObserver {
  public:
+  // Each hook does nothing unless an observer wants it.
   virtual ~RunObserver() = default;
-  virtual void Clicked() = 0;
+  virtual void Clicked() {}
   // Tab or Start pressed again in a pause (TForm1::ResumeByPauseKey).
-  virtual void ResumedByKey() = 0;
-  virtual void FocusChanged(bool active) = 0;
+  virtual void ResumedByKey() {}
+  virtual void FocusChanged(bool active) { (void)active; }
   // After each tick, with its LagCount and what the input component read in it.
-  virtual void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) = 0;
+  virtual void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
+    (void)lag, (void)read, (void)joystick;
+  }
   // A practice start that the player chose between two ticks (TForm1::StartPractice).
   virtual void PracticeChosen(const PracticeStart& start) { (void)start; }
   // Inside the tick in which a game begins, and the tick in which it has ended (before the

@@ -81,9 +81,9 @@ class ReplayPlayer::Audio : public AudioDevice {
   std::vector<Gated*> streams_;
 };
 
-// One playing of the recording, from its start.
+// One playing of the recording, from its start, undrawn until it stands where it is watched.
 struct ReplayPlayer::Run {
-  Run(const Replay& replay, const FormOptions& shown, Host& window, Audio& audio, bool drawn)
+  Run(const Replay& replay, const FormOptions& shown, Host& window, Audio& audio)
       : host({.recordEvents = false,
               .audio = &audio,
               .openMusic =
@@ -98,7 +98,7 @@ struct ReplayPlayer::Run {
                     .reducedFlashes = shown.reducedFlashes,
                     .language = shown.language}),
         playback(form, replay) {
-    host.BackSurface().SetPixelsDrawn(drawn);
+    host.BackSurface().SetPixelsDrawn(false);
   }
   HeadlessHost host;
   TForm1 form;
@@ -114,7 +114,7 @@ ReplayPlayer::ReplayPlayer(Replay replay, const FormOptions& shown, Host& window
     if (r.Current().kind == ReplayEvent::Kind::GameEnded) firstTick_ = r.Current().game.firstTick;
   }
   // One pass over the whole recording, undrawn: where its stages begin, and how it ends.
-  run_ = Start(false);
+  run_ = Start();
   // A stage begins where the game reaches further than before (a practice game begins at
   // the stage of its boss).
   uint8_t reached = 0;
@@ -134,9 +134,9 @@ ReplayPlayer::~ReplayPlayer() {
   audio_->Forget();
 }
 
-std::unique_ptr<ReplayPlayer::Run> ReplayPlayer::Start(bool drawn) {
+std::unique_ptr<ReplayPlayer::Run> ReplayPlayer::Start() {
   run_.reset();  // its music halts before the new run's starts
-  auto run = std::make_unique<Run>(replay_, shown_, window_, *audio_, drawn);
+  auto run = std::make_unique<Run>(replay_, shown_, window_, *audio_);
   run->host.SetFocus(true);  // as the simulator plays recordings back
   return run;
 }
@@ -187,9 +187,9 @@ void ReplayPlayer::SeekTo(int64_t tick) {
   // Forward from where it stands, back from the start. The ticks on the way are the
   // game's alone: the classic look plays them (the game is the same in both, and the
   // enhanced look's sky and lights are most of a tick's time), undrawn.
-  if (!run_ || tick <= Tick()) run_ = Start(false);
+  if (!run_ || tick <= Tick()) run_ = Start();
   run_->form.SetLook(Look::Classic);
-  run_->host.BackSurface().SetPixelsDrawn(false);
+  run_->host.BackSurface().SetPixelsDrawn(false);  // a run played on from where it stood
   while (Tick() < tick - 1 && PlayOne()) {
   }
   run_->form.SetLook(shown_.look);

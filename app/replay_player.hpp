@@ -59,8 +59,8 @@ class ReplayPlayer {
  private:
   class Audio;
   struct Run;
-  // A new run of the recording, drawing or not.
-  std::unique_ptr<Run> Start(bool drawn);
+  // A new run of the recording, undrawn.
+  std::unique_ptr<Run> Start();
   bool PlayOne();
 
   Replay replay_;

@@ -45,10 +45,6 @@ EM_JS(void, TellPageTheGameFailed, (const char* why),
 
 class ReplaysWatch : public RunObserver {
  public:
-  void Clicked() override {}
-  void ResumedByKey() override {}
-  void FocusChanged(bool) override {}
-  void Ticked(int32_t, const InputStates&, JoystickPosition) override {}
   void GameStarted(bool) override { TellPageTheReplaysChanged(); }
   void GameEnded(const GameSummary&) override { TellPageTheReplaysChanged(); }
 };

@@ -13,6 +13,13 @@ constexpr int kMeasuredSlackHz = 5;
 // one that fell further behind (a window that was hidden or moved) starts a new schedule.
 constexpr uint64_t kTicksMadeUp = 6;
 
+// The middle one of the first `count` values.
+template <size_t N>
+uint64_t MedianOf(std::array<uint64_t, N> values, size_t count) {
+  std::nth_element(values.begin(), values.begin() + count / 2, values.begin() + count);
+  return values[count / 2];
+}
+
 }  // namespace
 
 FramePacer::FramePacer(int refreshHz) : fastestTickedHz_(kFastestTickedDisplay) {
@@ -42,11 +49,9 @@ void FramePacer::SetDisplayPeriod(uint64_t framePeriodUs) {
 void FramePacer::ObserveFrame(uint64_t nowUs) {
   if (lastFrameUs_ != 0 && nowUs > lastFrameUs_) {
     intervalsUs_[intervalsSeen_++ % intervalsUs_.size()] = nowUs - lastFrameUs_;
-    auto sorted = intervalsUs_;
-    const size_t count = std::min(intervalsSeen_, sorted.size());
-    std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.begin() + count);
-    const uint64_t median = sorted[count / 2];
-    if (count < sorted.size()) {
+    const size_t count = std::min(intervalsSeen_, intervalsUs_.size());
+    const uint64_t median = MedianOf(intervalsUs_, count);
+    if (count < intervalsUs_.size()) {
       SetDisplayPeriod(median);
     } else {
       shortestMedianUs_ = std::min(shortestMedianUs_, median);
@@ -77,9 +82,7 @@ uint64_t FramePacer::SleepAfterPresent(uint64_t frameStartUs, uint64_t nowUs) {
   frameUs_[framesMeasured_++ % frameUs_.size()] = nowUs - frameStartUs;
   if (framesMeasured_ % frameUs_.size() == 0) {
     // A present that waits for the display makes nearly every frame last a period.
-    auto sorted = frameUs_;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    presentPaces_ = sorted[sorted.size() / 2] >= framePeriodUs_ * 3 / 4;
+    presentPaces_ = MedianOf(frameUs_, frameUs_.size()) >= framePeriodUs_ * 3 / 4;
   }
   if (presentPaces_) return 0;
   // Frames follow a fixed schedule, so that sleeping a little long now and then does

@@ -27,7 +27,6 @@ class SilentAudio : public AudioDevice {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : recordEvents_(options.recordEvents),
-      largestWindowScale_(options.largestWindowScale),
       forwardedAudio_(options.audio),
       openMusic_(std::move(options.openMusic)),
       ownText_(options.text ? nullptr : std::make_unique<TextRenderer>()),

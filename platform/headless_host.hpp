@@ -18,8 +18,6 @@ struct HeadlessOptions {
   bool recordEvents = true;
   int32_t surfaceWidth = 392;
   int32_t surfaceHeight = 478;
-  // The window's largest enlargement, as if a display of that size were there.
-  int largestWindowScale = 2;
   // Where the sounds and the music go (a replay watched in the window: to its sound
   // device); none: they are only recorded, and the music is kept by the clock.
   AudioDevice* audio = nullptr;
@@ -49,7 +47,8 @@ class HeadlessHost : public Host {
     if (recordEvents_) events_.push_back(event);
   }
   bool Recording() const override { return recordEvents_; }
-  int LargestWindowScale() const override { return largestWindowScale_; }
+  // The window's largest enlargement, as if a display twice the playfield's size were there.
+  int LargestWindowScale() const override { return 2; }
 
   // What the devices read from the next ReadInput on.
   void SetInput(InputStates held, JoystickPosition joystick = {});
@@ -77,7 +76,6 @@ class HeadlessHost : public Host {
   bool focused_ = false;
   bool closing_ = false;
   bool recordEvents_;
-  int largestWindowScale_;
   AudioDevice* forwardedAudio_;
   std::function<std::unique_ptr<MusicStream>(const std::filesystem::path&)> openMusic_;
   std::unique_ptr<TextRenderer> ownText_;

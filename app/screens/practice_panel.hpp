@@ -49,9 +49,6 @@ class PracticeWatch : public RunObserver {
   PracticeWatch(const PracticeWatch&) = delete;
   PracticeWatch& operator=(const PracticeWatch&) = delete;
 
-  void Clicked() override {}
-  void ResumedByKey() override {}
-  void FocusChanged(bool) override {}
   void PracticeChosen(const PracticeStart& start) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
 

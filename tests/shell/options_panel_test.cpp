@@ -26,9 +26,6 @@ PanelInput Letter(char letter, PanelKey key = PanelKey::Key) {
 
 // Records each tick's LagCount.
 struct Lags : RunObserver {
-  void Clicked() override {}
-  void ResumedByKey() override {}
-  void FocusChanged(bool) override {}
   void Ticked(int32_t lag, const InputStates&, JoystickPosition) override { seen.push_back(lag); }
   std::vector<int32_t> seen;
 };
