@@ -11,8 +11,6 @@
 namespace zephyrion {
 namespace {
 
-constexpr int64_t kFlushMs = 1000;
-
 // "2027-01-04_01-20-33" of now, and "2027-01-04 01:20" for the table.
 std::string Now(const char* format) {
   const std::time_t now = std::time(nullptr);
@@ -26,16 +24,11 @@ std::string Now(const char* format) {
 }  // namespace
 
 KeptGames::KeptGames(TForm1& form, ReplayShelf shelf, Storage& scores, uint32_t seed)
-    : form_(form), shelf_(std::move(shelf)), scores_(&scores), seed_(seed) {
-  // The run began with the best score of earlier runs, as ReplayRecorder keeps it.
-  if (form_.HighScore != 0) {
-    Keep({.kind = ReplayEvent::Kind::HighScore, .highScore = form_.HighScore});
-  }
-  form_.AddObserver(this);
-}
-
-KeptGames::~KeptGames() {
-  form_.RemoveObserver(this);
+    : RunRecording(form, kReplayChecksumTicks),
+      shelf_(std::move(shelf)),
+      scores_(&scores),
+      seed_(seed) {
+  Begin();
 }
 
 void KeptGames::Failed(const std::exception& e) {
@@ -54,43 +47,29 @@ void KeptGames::Keep(const ReplayEvent& event) {
   if (!game_) return;
   try {
     game_->WriteRecords(record_);
-    if (event.kind == ReplayEvent::Kind::Tick) unflushedMs_ += event.lag;
-    if (unflushedMs_ >= kFlushMs) {
-      game_->Flush();
-      unflushedMs_ = 0;
-    }
   } catch (const std::exception& e) {
     Failed(e);
   }
 }
 
-void KeptGames::Clicked() {
-  Keep({.kind = ReplayEvent::Kind::Click});
-}
-
-void KeptGames::ResumedByKey() {
-  Keep({.kind = ReplayEvent::Kind::Resume});
+void KeptGames::Flush() {
+  if (!game_) return;
+  try {
+    game_->Flush();
+  } catch (const std::exception& e) {
+    Failed(e);
+  }
 }
 
 void KeptGames::PracticeChosen(const PracticeStart& start) {
   // Chosen between two ticks: the game in play ends here, and its file is checked up to
   // the last of them.
-  if (game_) {
-    Keep({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
-  }
-  Keep({.kind = ReplayEvent::Kind::Practice, .practice = start});
-}
-
-void KeptGames::FocusChanged(bool active) {
-  Keep({.kind = ReplayEvent::Kind::Focus, .focused = active});
+  if (game_) KeepChecksum();
+  RunRecording::PracticeChosen(start);
 }
 
 void KeptGames::Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
-  Keep({.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
-  ++ticks_;
-  if (ticks_ % kReplayChecksumTicks == 0) {
-    Keep({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
-  }
+  RunRecording::Ticked(lag, read, joystick);
   if (ended_) FinishGame(true);
 }
 
@@ -107,7 +86,7 @@ void KeptGames::GameStarted(bool practice) {
     game_.emplace(shelf_.PathOf(gameName_), seed_, BuildName());
     game_->WriteRecords(run_);
     game_->Flush();
-    firstTick_ = ticks_ + 1;  // the tick now running
+    firstTick_ = Ticks() + 1;  // the tick now running
   } catch (const std::exception& e) {
     Failed(e);
   }
@@ -123,8 +102,9 @@ void KeptGames::FinishGame(bool checked) {
   ended_.reset();
   if (!game_) return;
   Keep({.kind = ReplayEvent::Kind::GameEnded, .game = game});
+  // The file ends with a checksum after its summary, even where one covers the same ticks.
   if (checked) {
-    Keep({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
+    Keep({.kind = ReplayEvent::Kind::Checksum, .tick = Ticks(), .hash = GameStateHash(form_)});
   }
   const std::string name = gameName_;
   try {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/main_form.hpp"
+#include "app/replay.hpp"
 #include "app/replay_file.hpp"
 #include "platform/replay_shelf.hpp"
 #include "platform/score_table.hpp"
@@ -22,18 +23,12 @@ namespace zephyrion {
 
 inline constexpr size_t kKeptGames = 30;
 
-class KeptGames : public RunObserver {
+class KeptGames : public RunRecording {
  public:
   // The form's run from now on (its first tick still to come).
   KeptGames(TForm1& form, ReplayShelf shelf, Storage& scores, uint32_t seed);
-  ~KeptGames() override;
-  KeptGames(const KeptGames&) = delete;
-  KeptGames& operator=(const KeptGames&) = delete;
 
-  void Clicked() override;
-  void ResumedByKey() override;
   void PracticeChosen(const PracticeStart& start) override;
-  void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
   void GameStarted(bool practice) override;
   void GameEnded(const GameSummary& game) override;
@@ -43,7 +38,8 @@ class KeptGames : public RunObserver {
 
  private:
   // The record into the run, and into the game's file while a game is on.
-  void Keep(const ReplayEvent& event);
+  void Keep(const ReplayEvent& event) override;
+  void Flush() override;
   // Closes the game's file with its summary, and a checksum when the run stands between
   // two ticks.
   void FinishGame(bool checked);
@@ -51,7 +47,6 @@ class KeptGames : public RunObserver {
   // Stops keeping the game in play; said once in the run.
   void Failed(const std::exception& e);
 
-  TForm1& form_;
   ReplayShelf shelf_;
   StoredScores scores_;
   uint32_t seed_;
@@ -60,9 +55,7 @@ class KeptGames : public RunObserver {
   std::optional<ReplayWriter> game_;
   std::string gameName_;
   std::optional<GameSummary> ended_;  // told inside its last tick, written after it
-  int64_t ticks_ = 0;
   int64_t firstTick_ = 0;
-  int64_t unflushedMs_ = 0;
   bool failed_ = false;  // and said so
 };
 

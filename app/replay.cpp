@@ -16,43 +16,80 @@ std::string BuildName() {
   return std::string("zephyrion ") + ZEPHYRION_VERSION;
 }
 
-ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
-                               int64_t checksumTicks)
-    : form_(form), writer_(path, seed, BuildName()), checksumTicks_(checksumTicks) {
-  // The run began with the best score of earlier runs: its title and its "HIGHSCORE!"
-  // depend on it.
-  if (form_.HighScore != 0) {
-    writer_.Write({.kind = ReplayEvent::Kind::HighScore, .highScore = form_.HighScore});
-  }
+RunRecording::RunRecording(TForm1& form, int64_t checksumTicks)
+    : form_(form), checksumTicks_(checksumTicks) {
   form_.AddObserver(this);
 }
 
-ReplayRecorder::~ReplayRecorder() {
+RunRecording::~RunRecording() {
   form_.RemoveObserver(this);
 }
 
-void ReplayRecorder::Record(const ReplayEvent& event) {
+void RunRecording::Begin() {
+  // The run began with the best score of earlier runs: its title and its "HIGHSCORE!"
+  // depend on it.
+  if (form_.HighScore != 0)
+    Keep({.kind = ReplayEvent::Kind::HighScore, .highScore = form_.HighScore});
+}
+
+void RunRecording::KeepChecksum() {
+  if (checkedTicks_ == ticks_) return;
+  Keep({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
+  checkedTicks_ = ticks_;
+}
+
+void RunRecording::Clicked() {
+  Keep({.kind = ReplayEvent::Kind::Click});
+}
+
+void RunRecording::ResumedByKey() {
+  Keep({.kind = ReplayEvent::Kind::Resume});
+}
+
+void RunRecording::PracticeChosen(const PracticeStart& start) {
+  Keep({.kind = ReplayEvent::Kind::Practice, .practice = start});
+}
+
+void RunRecording::FocusChanged(bool active) {
+  Keep({.kind = ReplayEvent::Kind::Focus, .focused = active});
+}
+
+void RunRecording::Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
+  Keep({.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
+  if (++ticks_ % checksumTicks_ == 0) KeepChecksum();
+  unflushedMs_ += lag;
+  if (unflushedMs_ >= kFlushMs) {
+    Flush();
+    unflushedMs_ = 0;
+  }
+}
+
+ReplayRecorder::ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
+                               int64_t checksumTicks)
+    : RunRecording(form, checksumTicks), writer_(path, seed, BuildName()) {
+  Begin();
+}
+
+void ReplayRecorder::Keep(const ReplayEvent& event) {
   if (!failure_.empty() || closed_) return;
   try {
     writer_.Write(event);
-    if (event.kind == ReplayEvent::Kind::Tick) unflushedMs_ += event.lag;
-    if (unflushedMs_ >= kFlushMs) {
-      writer_.Flush();
-      unflushedMs_ = 0;
-    }
   } catch (const FileError& e) {
     failure_ = e.what();
   }
 }
 
-void ReplayRecorder::RecordChecksum() {
-  if (checkedTicks_ == ticks_) return;
-  Record({.kind = ReplayEvent::Kind::Checksum, .tick = ticks_, .hash = GameStateHash(form_)});
-  checkedTicks_ = ticks_;
+void ReplayRecorder::Flush() {
+  if (!failure_.empty() || closed_) return;
+  try {
+    writer_.Flush();
+  } catch (const FileError& e) {
+    failure_ = e.what();
+  }
 }
 
 std::string ReplayRecorder::Finish() {
-  RecordChecksum();
+  KeepChecksum();
   return Close();
 }
 
@@ -66,27 +103,6 @@ std::string ReplayRecorder::Close() {
   }
   closed_ = true;
   return failure_;
-}
-
-void ReplayRecorder::Clicked() {
-  Record({.kind = ReplayEvent::Kind::Click});
-}
-
-void ReplayRecorder::ResumedByKey() {
-  Record({.kind = ReplayEvent::Kind::Resume});
-}
-
-void ReplayRecorder::PracticeChosen(const PracticeStart& start) {
-  Record({.kind = ReplayEvent::Kind::Practice, .practice = start});
-}
-
-void ReplayRecorder::FocusChanged(bool active) {
-  Record({.kind = ReplayEvent::Kind::Focus, .focused = active});
-}
-
-void ReplayRecorder::Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) {
-  Record({.kind = ReplayEvent::Kind::Tick, .lag = lag, .states = read, .joystick = joystick});
-  if (++ticks_ % checksumTicks_ == 0) RecordChecksum();
 }
 
 ReplayPlayback::ReplayPlayback(TForm1& form, Replay replay)

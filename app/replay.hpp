@@ -10,22 +10,51 @@
 
 namespace zephyrion {
 
-// Writes every click, focus change and tick of the form's run, with a checksum of the
-// game every checksumTicks ticks (600 unless asked otherwise). What is recorded reaches
-// the file after every second of play, so that a crash or a kill loses at most the last
-// second. A write that fails ends the recording there; the game goes on.
-class ReplayRecorder : public RunObserver {
+// The form's run as the records of a replay: the best score of earlier runs that it began
+// with, every click, resume, practice chosen, focus change and tick, and a checksum of the
+// game every checksumTicks ticks. Each record goes to Keep; after every second of play
+// (the lags of its ticks) Flush is asked for, so that a crash or a kill loses at most the
+// last second.
+class RunRecording : public RunObserver {
  public:
-  // Throws FileError when the file cannot be written.
-  ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
-                 int64_t checksumTicks = kReplayChecksumTicks);
-  ~ReplayRecorder() override;
+  RunRecording(TForm1& form, int64_t checksumTicks);
+  ~RunRecording() override;
+  RunRecording(const RunRecording&) = delete;
+  RunRecording& operator=(const RunRecording&) = delete;
 
   void Clicked() override;
   void ResumedByKey() override;
   void PracticeChosen(const PracticeStart& start) override;
   void FocusChanged(bool active) override;
   void Ticked(int32_t lag, const InputStates& read, JoystickPosition joystick) override;
+
+ protected:
+  // Records the best score the run began with; the derived class's constructor calls it,
+  // once its Keep can take records.
+  void Begin();
+  // A checksum of the game as it stands, unless the last one covers the same ticks.
+  void KeepChecksum();
+  virtual void Keep(const ReplayEvent& event) = 0;
+  virtual void Flush() = 0;
+
+  int64_t Ticks() const { return ticks_; }
+  TForm1& form_;
+
+ private:
+  int64_t checksumTicks_;
+  int64_t ticks_ = 0;
+  int64_t checkedTicks_ = 0;  // the ticks covered by the last checksum
+  int64_t unflushedMs_ = 0;   // play recorded since the last flush
+};
+
+// Writes the form's run to a replay file, with a checksum of the game every checksumTicks
+// ticks (600 unless asked otherwise). A write that fails ends the recording there; the game
+// goes on.
+class ReplayRecorder : public RunRecording {
+ public:
+  // Throws FileError when the file cannot be written.
+  ReplayRecorder(TForm1& form, const std::filesystem::path& path, uint32_t seed,
+                 int64_t checksumTicks = kReplayChecksumTicks);
 
   // Ends the recording with a checksum of the game as it stands, so that the playback
   // checks the last ticks too, then closes it (see Close).
@@ -38,15 +67,10 @@ class ReplayRecorder : public RunObserver {
   const std::string& Failure() const { return failure_; }
 
  private:
-  void Record(const ReplayEvent& event);
-  void RecordChecksum();
+  void Keep(const ReplayEvent& event) override;
+  void Flush() override;
 
-  TForm1& form_;
   ReplayWriter writer_;
-  int64_t checksumTicks_;
-  int64_t ticks_ = 0;
-  int64_t checkedTicks_ = 0;  // the ticks covered by the last checksum
-  int64_t unflushedMs_ = 0;   // play recorded since the last flush
   bool closed_ = false;
   std::string failure_;
 };
